@@ -19,6 +19,14 @@ struct Point {
   friend constexpr Point operator*(Point a, double factor) { return {a.x * factor, a.y * factor}; }
 };
 
+// In whole pixels.
+struct Size {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const Size&) const = default;
+};
+
 struct Rect {
   double x = 0;
   double y = 0;

@@ -1,0 +1,39 @@
+// A finished drawing: clipped triangles in the target's pixels, back to front.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Image.h"
+
+namespace platform {
+
+struct DrawList {
+  struct Vertex {
+    float x = 0;
+    float y = 0;
+    float u = 0;  // as parts of the image's width and height
+    float v = 0;
+    std::uint8_t rgba[4] = {};  // premultiplied; multiplies the image
+
+    bool operator==(const Vertex&) const = default;
+  };
+
+  // A run of triangles from one image, or of flat colour when there is none.
+  struct Batch {
+    std::shared_ptr<const Image> image;
+    int halvings = 0;  // how often the image is halved for the scale at which it appears
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+
+    bool operator==(const Batch&) const = default;
+  };
+
+  Size size;
+  std::vector<Batch> batches;
+
+  bool operator==(const DrawList&) const = default;
+};
+
+}  // namespace platform
