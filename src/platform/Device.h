@@ -78,8 +78,10 @@ class Device {
   virtual void Show(DrawList drawing) = 0;
   // A drawing over nothing, as an image. It is rendered when its pixels are first needed.
   virtual std::shared_ptr<const Image> Snapshot(DrawList drawing) = 0;
-  // Decodes images in the background, so that their first appearance does not stall a frame.
+  // Decodes images in the background, so that their first appearance does not stall a frame, and
+  // keeps them until Unload. Other images are let go when they have not been drawn for a while.
   virtual void Preload(std::vector<std::shared_ptr<const Image>> images) = 0;
+  virtual void Unload(const std::vector<std::shared_ptr<const Image>>& images) = 0;
 
   virtual void SetCursor(Cursor cursor) = 0;
   // In the screen's pixels. This and the next make a kResize event when the size changes.

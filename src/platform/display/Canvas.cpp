@@ -11,11 +11,11 @@ constexpr double kFaintest = 0.5 / 255;
 // Packed pictures lie 8 pixels apart, which three halvings use up.
 constexpr int kMostHalvings = 3;
 // Bilinear filtering stays clean until about this many image pixels fall on one of the screen.
-constexpr double kDensest = 2.0;
+constexpr double kDensest = 2.5;
 
 int HalvingsFor(double imagePixelsPerPixel) {
   int halvings = 0;
-  while (halvings < kMostHalvings && imagePixelsPerPixel > kDensest * (1 << halvings) - 0.05) {
+  while (halvings < kMostHalvings && imagePixelsPerPixel > kDensest * (1 << halvings)) {
     ++halvings;
   }
   return halvings;

@@ -1,0 +1,86 @@
+#include "platform/sdl/Renderer.h"
+
+#include <string_view>
+
+namespace platform {
+namespace {
+
+SdlPtr<SDL_Renderer> OpenGlRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+    SDL_RendererInfo info;
+    SDL_GetRenderDriverInfo(index, &info);
+    if (!std::string_view(info.name).starts_with("opengl")) continue;
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE));
+    if (renderer) return renderer;
+  }
+  throw SdlError("OpenGL is not available");
+}
+
+void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Batch& batch) {
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  const DrawList::Vertex& first = batch.vertices.front();
+  SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.u, kStride,
+                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                        static_cast<int>(batch.indices.size()), sizeof(int));
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window)
+    : renderer_(OpenGlRenderer(window)), textures_(renderer_.get()) {
+  SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend());
+}
+
+void Renderer::Present(const DrawList& drawing) {
+  Draw(drawing, nullptr, Backdrop::kBlack);
+  SDL_RenderPresent(renderer_.get());
+}
+
+Pixels Renderer::Render(const DrawList& drawing, Backdrop backdrop) {
+  const auto [width, height] = drawing.size;
+  const auto target = MakeTexture(renderer_.get(), drawing.size, SDL_TEXTUREACCESS_TARGET);
+  Draw(drawing, target.get(), backdrop);
+  Pixels pixels{width, height, Bytes(std::size_t{4} * width * height)};
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                           width * 4) != 0) {
+    throw SdlError("cannot read back a drawing");
+  }
+  return pixels;
+}
+
+void Renderer::Rehearse(const DrawList& drawing) {
+  if (drawing.size != rehearsalSize_) {
+    rehearsalTarget_ = MakeTexture(renderer_.get(), drawing.size, SDL_TEXTUREACCESS_TARGET);
+    rehearsalSize_ = drawing.size;
+  }
+  Draw(drawing, rehearsalTarget_.get(), Backdrop::kBlack);
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+Size Renderer::OutputSize() const {
+  Size size;
+  SDL_GetWindowSizeInPixels(SDL_RenderGetWindow(renderer_.get()), &size.width, &size.height);
+  return size;
+}
+
+void Renderer::WaitForMonitor(bool wait) { SDL_RenderSetVSync(renderer_.get(), wait ? 1 : 0); }
+
+void Renderer::Draw(const DrawList& drawing, SDL_Texture* target, Backdrop backdrop) {
+  // Textures come first, since making one may itself take drawing.
+  std::vector<SDL_Texture*> textures;
+  for (const DrawList::Batch& batch : drawing.batches) {
+    textures.push_back(batch.image ? textures_.Get(batch.image, batch.halvings) : nullptr);
+  }
+  SDL_SetRenderTarget(renderer_.get(), target);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, backdrop == Backdrop::kBlack ? 255 : 0);
+  SDL_RenderClear(renderer_.get());
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    DrawBatch(renderer_.get(), textures[i], drawing.batches[i]);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// Reading and writing whole files. Failures throw std::system_error.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/storage/Bytes.h"
+
+namespace platform {
+
+// Nothing when there is no such file.
+std::optional<Bytes> ReadFile(const std::string& file);
+// Whatever happens meanwhile, the file holds either its old contents or the new. Makes the folder
+// if need be.
+void ReplaceFile(const std::string& file, const Bytes& contents);
+// It is no failure when there is no such file.
+void RemoveFile(const std::string& file);
+void MakeFolderFor(const std::string& file);
+bool FolderExists(const std::string& folder);
+
+// A new, empty folder that goes, with all that is in it, when this object does.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace platform
