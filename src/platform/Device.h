@@ -29,7 +29,7 @@ struct DeviceFacts {
   std::string packagesFolder;  // the content packages and the settings
 };
 
-enum class Cursor : std::uint8_t { kArrow, kHand };
+enum class Cursor : std::uint8_t { kArrow, kHand, kHidden };
 enum class IdleMode : std::uint8_t { kNormal, kKeepAwake };
 
 // The store's review service.

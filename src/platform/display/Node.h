@@ -17,6 +17,7 @@ namespace platform {
 
 class Canvas;
 class Container;
+class Stage;
 struct Paint;
 struct Placement;
 
@@ -137,7 +138,8 @@ class Node : public Object {
  private:
   friend class Clip;
   friend class Container;
-  friend   template <class>
+  friend class Stage;
+  template <class>
   friend class Kept;
   template <class T, class... Args>
   friend T& Make(Args&&... args);
