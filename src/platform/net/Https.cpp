@@ -25,7 +25,6 @@ std::size_t Append(char* data, std::size_t /*one*/, std::size_t count, void* con
 void Configure(CURL* request, const std::string& url, const HttpsOptions& options, Body& body) {
   curl_easy_setopt(request, CURLOPT_URL, url.c_str());
   curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(request, CURLOPT_NOPROXY, "localhost,127.0.0.1");
   curl_easy_setopt(request, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
   curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
   // Leaves a name look-up that hangs behind rather than waiting for it.
