@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/Stage.h"
+#include "platform/text/FontRegistry.h"
 #include "platform/time/Timer.h"
 #include "platform/time/Tween.h"
 
@@ -34,6 +35,7 @@ class Runtime {
   Device& GetDevice() const { return device_; }
   Stage& GetStage() const { return *stage_; }
   ClassSpace& GetClasses() const { return *classes_; }
+  FontRegistry& GetFonts() { return fonts_; }
   Tweens& GetTweens() { return tweens_; }
   Timers& GetTimers() { return timers_; }
   double FrameMilliseconds() const { return milliseconds_; }
@@ -52,6 +54,7 @@ class Runtime {
   bool hasQuit_ = false;
   Tweens tweens_;
   Timers timers_;
+  FontRegistry fonts_;
   std::unique_ptr<ClassSpace> classes_;
   Kept<Stage> stage_;
   std::unique_ptr<InputDispatcher> input_;
@@ -61,6 +64,7 @@ Runtime& TheRuntime();
 inline Device& TheDevice() { return TheRuntime().GetDevice(); }
 inline Stage& TheStage() { return TheRuntime().GetStage(); }
 inline ClassSpace& Classes() { return TheRuntime().GetClasses(); }
+inline FontRegistry& Fonts() { return TheRuntime().GetFonts(); }
 
 // The clock, which stands still during a frame: in seconds, and in milliseconds.
 inline double Now() { return TheRuntime().FrameMilliseconds() / 1000; }

@@ -41,6 +41,9 @@ class Signal {
     return Add(owner, std::make_shared<Listener>(std::move(handler), true));
   }
 
+  void DisconnectAll() {
+    for (const auto& listener : listeners_) listener->End();
+  }
   bool IsEmpty() const {
     for (const auto& listener : listeners_) {
       if (listener->IsLive()) return false;

@@ -19,10 +19,7 @@ void ClassSpace::AddPackage(std::string name, Package package) {
     if (symbol->hasClass) symbols_.try_emplace(symbol->name, symbol);
   }
   for (const auto& sound : added.sounds) sounds_.try_emplace(sound->name, sound);
-  for (const FontAsset& font : added.fonts) {
-    fonts_.try_emplace(font.name, &font);
-    families_.try_emplace(font.family, &font);
-  }
+  for (const FontAsset& font : added.fonts) fonts_.try_emplace(font.name, &font);
   for (const auto& [title, text] : added.documents) documents_.try_emplace(title, &text);
 }
 
@@ -55,10 +52,6 @@ std::shared_ptr<const SoundAsset> ClassSpace::FindSound(std::string_view name) c
 
 const FontAsset* ClassSpace::FindFont(std::string_view className) const {
   return ValueOrNull(fonts_, className);
-}
-
-const FontAsset* ClassSpace::FindFontFamily(std::string_view family) const {
-  return ValueOrNull(families_, family);
 }
 
 const std::string* ClassSpace::FindDocument(std::string_view name) const {

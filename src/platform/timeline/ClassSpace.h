@@ -42,7 +42,6 @@ class ClassSpace {
   // Null when there is none.
   std::shared_ptr<const SoundAsset> FindSound(std::string_view name) const;
   const FontAsset* FindFont(std::string_view className) const;
-  const FontAsset* FindFontFamily(std::string_view family) const;
   const std::string* FindDocument(std::string_view name) const;
 
  private:
@@ -64,7 +63,6 @@ class ClassSpace {
   ByName<std::shared_ptr<const Symbol>> symbols_;
   ByName<std::shared_ptr<const SoundAsset>> sounds_;
   ByName<const FontAsset*> fonts_;
-  ByName<const FontAsset*> families_;
   ByName<const std::string*> documents_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 #include "platform/display/Button.h"
 #include "platform/display/Canvas.h"
+#include "platform/text/TextField.h"
 #include "platform/timeline/ClassSpace.h"
 #include "platform/timeline/Rig.h"
 
@@ -63,7 +64,7 @@ struct NodeMaker {
     return Make<Figure>(performance);
   }
   Node& operator()(const HotSpot& hotSpot) const { return Make<Button>(hotSpot.outline); }
-  Node& operator()(const TextBlock&) const { return Make<Container>(); }
+  Node& operator()(const TextBlock& block) const { return Make<TextField>(block); }
 
   const std::shared_ptr<const Symbol>& owner;
 };

@@ -1,0 +1,30 @@
+#include "game/tools/DeviceCapabilities.h"
+
+#include <algorithm>
+
+#include "game/Platform.h"
+#include "platform/Device.h"
+#include "platform/Runtime.h"
+
+namespace game {
+namespace {
+
+double Inches(double pixels) { return pixels / platform::TheDevice().Facts().dpi; }
+
+}  // namespace
+
+bool DeviceCapabilities::isTablet() {
+  const auto [shorter, longer] = std::minmax({screenInchesX(), screenInchesY()});
+  return shorter >= tabletScreenPortraitWidthMinimumInches &&
+         longer >= tabletScreenLandscapeWidthMinimumInches;
+}
+
+double DeviceCapabilities::screenInchesX() {
+  return Inches(platform::TheDevice().Facts().screen.width);
+}
+
+double DeviceCapabilities::screenInchesY() {
+  return Inches(platform::TheDevice().Facts().screen.height);
+}
+
+}  // namespace game

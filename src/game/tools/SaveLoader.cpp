@@ -1,0 +1,117 @@
+#include "game/tools/SaveLoader.h"
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "game/tools/Helper.h"
+#include "platform/Device.h"
+#include "platform/Runtime.h"
+#include "platform/storage/Amf3.h"
+#include "platform/storage/Files.h"
+
+namespace game {
+namespace {
+
+using platform::Value;
+
+constexpr double kRetrySeconds[] = {1, 2};
+
+// For file work whose failure changes nothing for the player.
+template <class F>
+void Attempt(F work) {
+  try {
+    work();
+  } catch (const std::exception& failure) {
+    Helper::Trace(failure.what());
+  }
+}
+
+Value::Record Decode(const platform::Bytes& bytes) {
+  if (bytes.empty()) return {};
+  const Value store = platform::DecodeAmf3(bytes);
+  if (!store.If<Value::Record>()) throw std::runtime_error("it holds no saved game");
+  return store.Members();
+}
+
+}  // namespace
+
+void SaveLoader::SetSaveName(const std::string& name) {
+  saveName = name;
+  saveFolder = "Quarnel/" + name + "/";
+  savePath = saveFolder + "saveGame.sav";
+}
+
+std::string SaveLoader::getBaseFile() { return platform::TheDevice().Facts().documentsFolder; }
+
+std::string SaveLoader::StoreFile(const platform::DeviceFacts& device) {
+  if (SAVE_TO_FILE) return device.documentsFolder + "/" + savePath;
+  std::string name = saveName;
+  std::erase(name, ' ');
+  return device.storageFolder + "/" + name + ".sav";
+}
+
+const Value& SaveLoader::GetData(std::string_view key) {
+  static const Value kAbsent;
+  const auto found = me->data_.find(key);
+  return found == me->data_.end() ? kAbsent : found->second;
+}
+
+void SaveLoader::SetData(const std::string& key, Value value, bool save) {
+  me->data_[key] = std::move(value);
+  if (save) me->Save();
+}
+
+void SaveLoader::Clear() {
+  me->data_.clear();
+  Attempt([] {
+    me->SetUnreadableFileAside();
+    platform::RemoveFile(me->file_);
+    me->Load();
+  });
+}
+
+void SaveLoader::Load() {
+  file_ = StoreFile(platform::TheDevice().Facts());
+  data_.clear();
+  try {
+    if (const auto bytes = platform::ReadFile(file_)) {
+      data_ = Decode(*bytes);
+    } else if (SAVE_TO_FILE) {
+      Attempt([this] { platform::ReplaceFile(file_, {}); });
+    }
+  } catch (const std::exception& failure) {
+    std::cerr << "Cannot read " << file_ << ": " << failure.what() << '\n';
+    fileIsUnreadable_ = true;
+    Attempt([this] { SetUnreadableFileAside(); });
+  }
+}
+
+void SaveLoader::Save() {
+  try {
+    Write();
+  } catch (const std::exception& failure) {
+    std::cerr << "Cannot save the game: " << failure.what() << '\n';
+    for (const double seconds : kRetrySeconds) {
+      Helper::SetTimer(*this, seconds, [this] { Attempt([this] { Write(); }); });
+    }
+  }
+}
+
+void SaveLoader::Write() {
+  SetUnreadableFileAside();
+  platform::ReplaceFile(file_, platform::EncodeAmf3(data_));
+}
+
+void SaveLoader::SetUnreadableFileAside() {
+  if (fileIsUnreadable_ && std::filesystem::exists(file_)) {
+    std::string aside = file_ + ".unreadable";
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+      aside = file_ + ".unreadable" + std::to_string(n);
+    }
+    std::filesystem::rename(file_, aside);
+  }
+  fileIsUnreadable_ = false;
+}
+
+}  // namespace game
