@@ -169,6 +169,7 @@ void SdlDevice::Unload(const std::vector<std::shared_ptr<const Image>>& images) 
 }
 
 void SdlDevice::SetCursor(Cursor cursor) {
+  SDL_ShowCursor(cursor == Cursor::kHidden ? SDL_DISABLE : SDL_ENABLE);
   SDL_Cursor* wanted = cursor == Cursor::kHand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
   if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
 }
