@@ -30,7 +30,7 @@ Clip::Clip(std::string_view symbolName) : Clip(Classes().GetSymbol(symbolName)) 
 
 Clip::Clip(std::shared_ptr<const Symbol> symbol)
     : symbol_(std::move(symbol)), slots_(symbol_->layers.size()) {
-  Enter(1);
+  Land(1);
 }
 
 bool Clip::HasClass() const { return !compiledClass_.empty() || symbol_->hasClass; }
@@ -69,20 +69,26 @@ int Clip::FrameNumber(const FrameRef& frame) const {
 void Clip::GotoAndPlay(const FrameRef& frame) {
   const int number = FrameNumber(frame);
   Play();
-  Enter(number);
+  Land(number);
 }
 
 void Clip::GotoAndStop(const FrameRef& frame) {
   const int number = FrameNumber(frame);
   Stop();
-  Enter(number);
+  Land(number);
+}
+
+void Clip::PlayAfresh(int frame) {
+  if (frame != frame_) return GotoAndPlay(frame);
+  Play();
+  RunScript();
 }
 
 void Clip::SetFrameScript(int frame, std::function<void()> script) {
   ownScripts_[frame] = std::move(script);
 }
 
-void Clip::Enter(int frame) {
+void Clip::Land(int frame) {
   if (frame == frame_) return;
   frame_ = frame;
   for (std::size_t index = 0; index < slots_.size(); ++index) UpdateLayer(index);
@@ -103,7 +109,7 @@ void Clip::UpdateLayer(std::size_t index) {
     if (slot.child) slot.child->Place(*placement);
   } else {
     Node& child = MakeLayerNode(symbol_, layer);
-    if (!slot.placement || slot.child) return;  // overtaken by a jump, as in Enter
+    if (!slot.placement || slot.child) return;  // overtaken by a jump, as in Land
     slot.child = child;
     child.Place(*slot.placement);
     AddChildAtDepth(child, static_cast<int>(index));

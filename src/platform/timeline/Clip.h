@@ -60,9 +60,11 @@ class Clip : public Container {
   // Without a frame they only play or stop.
   void GotoAndPlay(const FrameRef& frame);
   void GotoAndStop(const FrameRef& frame);
+  // GotoAndPlay that runs the frame's script even when the clip stands there already.
+  void PlayAfresh(int frame);
   // Neither wraps round, and neither starts or stops the clip.
-  void NextFrame() { Enter(FrameNumber(frame_ + 1)); }
-  void PrevFrame() { Enter(frame_ > 1 ? frame_ - 1 : 1); }
+  void NextFrame() { Land(FrameNumber(frame_ + 1)); }
+  void PrevFrame() { Land(frame_ > 1 ? frame_ - 1 : 1); }
 
   // Replaces a frame's script, for this instance only.
   void SetFrameScript(int frame, std::function<void()> script);
@@ -76,7 +78,7 @@ class Clip : public Container {
     Handle<Node> child;
   };
 
-  void Enter(int frame);
+  void Land(int frame);
   void UpdateLayer(std::size_t index);
   void RunScript();
   void Perform(const Action& action);
