@@ -8,6 +8,11 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SystemFacts.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the OpenGL driver would orphan what its globals point at, which looks like a leak.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace platform {
 namespace {
 
