@@ -29,10 +29,7 @@ using SdlPtr = std::unique_ptr<Object, SdlDeleter>;
 // Keeps SDL's video running on one of the drivers, which are separated by commas.
 class SdlVideo {
  public:
-  SdlVideo(const char* drivers, SDL_HintPriority priority) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, priority);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display to open");
-  }
+  SdlVideo(const char* drivers, SDL_HintPriority priority);
   ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
