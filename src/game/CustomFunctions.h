@@ -18,6 +18,8 @@ class CustomFunctions : public LevelFunctions {
 
   void Update() override;
   void Remove() override;
+  // The game root tells the title scene that the player has seen the story before.
+  virtual void PassIntro() {}
 
   // Over the current level, whichever scene asks.
   static void showMessage(std::string message, PopupHandler onCloseCallback = {});

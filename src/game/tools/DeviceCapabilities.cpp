@@ -4,12 +4,11 @@
 
 #include "game/Platform.h"
 #include "platform/Device.h"
-#include "platform/Runtime.h"
 
 namespace game {
 namespace {
 
-double Inches(double pixels) { return pixels / platform::TheDevice().Facts().dpi; }
+double Inches(double pixels) { return pixels / TheDevice().Facts().dpi; }
 
 }  // namespace
 
@@ -19,12 +18,8 @@ bool DeviceCapabilities::isTablet() {
          longer >= tabletScreenLandscapeWidthMinimumInches;
 }
 
-double DeviceCapabilities::screenInchesX() {
-  return Inches(platform::TheDevice().Facts().screen.width);
-}
+double DeviceCapabilities::screenInchesX() { return Inches(TheDevice().Facts().screen.width); }
 
-double DeviceCapabilities::screenInchesY() {
-  return Inches(platform::TheDevice().Facts().screen.height);
-}
+double DeviceCapabilities::screenInchesY() { return Inches(TheDevice().Facts().screen.height); }
 
 }  // namespace game

@@ -8,14 +8,11 @@
 
 #include "game/Main.h"
 #include "platform/Device.h"
-#include "platform/Runtime.h"
 #include "platform/text/TextField.h"
-#include "platform/time/Timer.h"
-#include "platform/timeline/Clip.h"
 
 namespace game {
 
-std::string Helper::getOS() { return platform::TheDevice().Facts().version.substr(0, 3); }
+std::string Helper::getOS() { return TheDevice().Facts().version.substr(0, 3); }
 
 bool Helper::IsOnPC() {
   const std::string os = getOS();
@@ -56,10 +53,10 @@ Rect Helper::FitShowAll(const Rect& content, const Rect& area) {
   return Rect::Between(area.Center() - half, area.Center() + half);
 }
 
-int Helper::rand(int n) { return static_cast<int>(platform::TheDevice().Random() * n); }
+int Helper::rand(int n) { return static_cast<int>(Random() * n); }
 
 void Helper::SetTimer(Object& owner, double seconds, Handler<> callback) {
-  platform::After(owner, seconds, std::move(callback));
+  After(owner, seconds, std::move(callback));
 }
 
 void Helper::FunctionForMeAndAllMCChildren(Clip& clip, const std::function<bool(Clip&)>& visitor) {

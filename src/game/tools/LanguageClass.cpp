@@ -6,7 +6,6 @@
 #include "game/tools/Helper.h"
 #include "game/tools/Settings.h"
 #include "platform/Device.h"
-#include "platform/Runtime.h"
 #include "platform/storage/Xml.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/timeline/ClassSpace.h"
@@ -36,7 +35,7 @@ Lettering LetteringOf(std::string_view code) {
 
 void RegisterFonts() {
   for (const char* className : kFontClasses) {
-    if (const platform::FontAsset* font = platform::Classes().FindFont(className))
+    if (const platform::FontAsset* font = Classes().FindFont(className))
       platform::Fonts().Register(*font);
   }
 }
@@ -60,8 +59,8 @@ const std::array<Language, 21> LanguageClass::languageDataAr = {{
 LanguageClass::LanguageClass() {
   RegisterFonts();
   changeLanguage("English");
-  changeLanguageByShort(platform::TheDevice().Facts().language);
-  if (const std::string* document = platform::Classes().FindDocument(kEmbeddedDocument)) {
+  changeLanguageByShort(TheDevice().Facts().language);
+  if (const std::string* document = Classes().FindDocument(kEmbeddedDocument)) {
     fillTranslation(*document);
   }
   FetchUpdate();
@@ -125,7 +124,7 @@ void LanguageClass::FetchUpdate() {
   };
   const std::string& host = Settings::me->translationsHost;
   if (host.empty()) return arrived(std::nullopt);
-  platform::TheDevice().Fetch("https://" + host + kUpdatePath, arrived);
+  TheDevice().Fetch("https://" + host + kUpdatePath, arrived);
 }
 
 }  // namespace game

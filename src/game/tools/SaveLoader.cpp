@@ -6,7 +6,6 @@
 
 #include "game/tools/Helper.h"
 #include "platform/Device.h"
-#include "platform/Runtime.h"
 #include "platform/storage/Amf3.h"
 #include "platform/storage/Files.h"
 
@@ -42,7 +41,7 @@ void SaveLoader::SetSaveName(const std::string& name) {
   savePath = saveFolder + "saveGame.sav";
 }
 
-std::string SaveLoader::getBaseFile() { return platform::TheDevice().Facts().documentsFolder; }
+std::string SaveLoader::getBaseFile() { return TheDevice().Facts().documentsFolder; }
 
 std::string SaveLoader::StoreFile(const platform::DeviceFacts& device) {
   if (SAVE_TO_FILE) return device.documentsFolder + "/" + savePath;
@@ -72,7 +71,7 @@ void SaveLoader::Clear() {
 }
 
 void SaveLoader::Load() {
-  file_ = StoreFile(platform::TheDevice().Facts());
+  file_ = StoreFile(TheDevice().Facts());
   data_.clear();
   try {
     if (const auto bytes = platform::ReadFile(file_)) {

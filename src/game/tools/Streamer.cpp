@@ -2,12 +2,10 @@
 
 #include <memory>
 
-#include "platform/Runtime.h"
-
 namespace game {
 
 Streamer::Streamer(Handler<const std::string&> onFailure)
-    : loader_(platform::TheDevice(), platform::Classes(), std::move(onFailure)) {}
+    : loader_(TheDevice(), Classes(), std::move(onFailure)) {}
 
 void Streamer::StreamPackage(const std::string& name, Handler<> callback) {
   me->loader_.Load(name, std::move(callback));

@@ -1,0 +1,28 @@
+#include "game/ScriptClasses.h"
+
+#include "game/Main.h"
+#include "game/controllers/LevelController.h"
+#include "game/miscLogic/IntroOrvel.h"
+#include "platform/timeline/ClassSpace.h"
+
+namespace game {
+namespace {
+
+// Such a class is named after its package, and exists once that is in.
+template <class Scene>
+void RegisterScene(platform::ClassSpace& classes, const std::string& name) {
+  classes.Register<Scene>(name, name);
+}
+
+template <class Scene>
+void RegisterGarden(platform::ClassSpace& classes, int number) {
+  RegisterScene<Scene>(classes, LevelController::GetLevelClassName(number, kOrvelType));
+}
+
+}  // namespace
+
+void RegisterScriptClasses(platform::ClassSpace& classes) {
+  RegisterScene<IntroOrvel>(classes, Main::GetIntroString());
+}
+
+}  // namespace game
