@@ -15,7 +15,7 @@ constexpr double kRingDecibels = -60;
 constexpr double kStrikeAttackSeconds = 0.0005;
 constexpr double kEdgeSeconds = 0.003;
 constexpr double kCreakFocus = 14;
-constexpr double kCreakUnevenness = 0.06;
+constexpr double kCreakUnevenness = 0.012;
 
 // Calls `next` with the progress, 0 to 1, of every sample; soft edges keep clicks out.
 template <class Next>
@@ -84,7 +84,7 @@ Audio Creak(const Yaml& layer) {
     strain += rate.At(progress) / kSampleRate;
     double slip = 0;
     if (strain >= 1) {
-      slip = dice.Between(0.5, 1);
+      slip = dice.Between(0.75, 1);
       strain -= 1 + kCreakUnevenness * dice.Noise();
     }
     double sum = 0;

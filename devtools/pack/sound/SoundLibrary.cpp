@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise it with any change to this folder's code that makes the same recipe sound different.
-constexpr char kRevision[] = "sound 1\n";
+constexpr char kRevision[] = "sound 2\n";
 
 bool IsIngredient(const std::string& name) { return name.starts_with('_'); }
 

@@ -16,9 +16,10 @@ constexpr std::array<double, kFormants> kBandwidths = {70, 90, 140, 220, 300};
 // A high voice has few harmonics, and narrow formants would make single ones whistle.
 constexpr double kBandwidthPerHertz = 0.3;
 constexpr double kConsonantSeconds = 0.05;
-constexpr double kReleaseSeconds = 0.06;
+constexpr double kReleaseSeconds = 0.12;
 constexpr double kMouthLagSeconds = 0.014;
 constexpr double kBreathLagSeconds = 0.009;
+constexpr double kPauseLagSeconds = 0.018;
 constexpr double kPitchLagSeconds = 0.02;
 constexpr double kVibratoHertz = 6.2;
 constexpr double kJitter = 0.012;
@@ -44,13 +45,13 @@ constexpr Mouth Consonant(double first, double second, double voice, double air 
 }
 
 const std::map<char, Mouth> kLetters = {
-    {'a', Vowel(760, 1250, 2550)},   {'e', Vowel(520, 1800, 2500)},
-    {'i', Vowel(310, 2200, 2900)},   {'o', Vowel(480, 850, 2450)},
-    {'u', Vowel(330, 760, 2300)},    {'m', Consonant(240, 1000, 0.45)},
-    {'n', Consonant(250, 1550, 0.45)}, {'l', Consonant(350, 1150, 0.65)},
-    {'w', Consonant(300, 640, 0.6)}, {'y', Consonant(270, 2150, 0.65)},
-    {'b', Consonant(200, 800, 0.06)}, {'d', Consonant(220, 1700, 0.06)},
-    {'h', Consonant(700, 1400, 0, 0.5)}, {'f', Consonant(400, 1100, 0, 0.25)},
+    {'a', Vowel(760, 1250, 2550)},        {'e', Vowel(520, 1800, 2500)},
+    {'i', Vowel(310, 2200, 2900)},        {'o', Vowel(480, 850, 2450)},
+    {'u', Vowel(330, 760, 2300)},         {'m', Consonant(240, 1000, 0.45)},
+    {'n', Consonant(250, 1550, 0.45)},    {'l', Consonant(350, 1150, 0.65)},
+    {'w', Consonant(300, 640, 0.6)},      {'y', Consonant(270, 2150, 0.65)},
+    {'b', Consonant(200, 800, 0.06)},     {'d', Consonant(220, 1700, 0.06)},
+    {'h', Consonant(700, 1400, 0, 0.22)}, {'f', Consonant(400, 1100, 0, 0.14)},
 };
 
 Mouth Blend(const Mouth& from, const Mouth& to, double amount) {
@@ -160,7 +161,7 @@ class Throat {
     time_ += 1.0 / kSampleRate;
     const double waver = vibrato_ * std::sin(2 * std::numbers::pi * kVibratoHertz * time_);
     const double hertz = pitch_ * FromSemitones(semitones_ + waver);
-    Follow(mouth_.voice, target.voice, kBreathLagSeconds);
+    Follow(mouth_.voice, target.voice, isSounding_ ? kBreathLagSeconds : kPauseLagSeconds);
     Follow(mouth_.air, target.air, kBreathLagSeconds);
     double sample = mouth_.voice * Buzz(hertz) + mouth_.air * dice_.Noise();
     for (int i = 0; i < kFormants; ++i) {
