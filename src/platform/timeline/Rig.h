@@ -29,12 +29,20 @@ struct Rig {
     Point pivot;
   };
 
+  // How a drawing bends: a grid of points over it, each at some distance along a chain of bones.
+  struct Skin {
+    int columns = 0;
+    std::vector<float> along;   // for each point, row by row
+    std::vector<float> joints;  // for each bone after the first
+    float softness = 1;         // the distance from a joint over which a bend spreads
+  };
+
   // One drawing of a part.
   struct Look {
     Picture picture;
     std::optional<Picture> dyed;  // the same in the figure's other colours
     std::vector<int> bones;       // one carries it stiffly; a chain bends it at the joints
-    double softness = 0;          // the distance from a joint over which a bend spreads
+    Skin skin;  // of a chain only
     int blink = kNone;            // the look that replaces it during a blink
   };
 

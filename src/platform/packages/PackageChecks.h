@@ -1,0 +1,19 @@
+// What has to hold of a package's data before the rest of the platform may trust its indices.
+// Each throws a PackageError.
+#pragma once
+
+#include "platform/packages/PackageError.h"
+#include "platform/timeline/Rig.h"
+#include "platform/timeline/Symbol.h"
+
+namespace platform {
+
+inline void Require(bool holds, const char* problem) {
+  if (!holds) throw PackageError(problem);
+}
+
+void Check(const Rig& rig);
+void Check(const Performance& performance);
+void Check(const Symbol& symbol);
+
+}  // namespace platform

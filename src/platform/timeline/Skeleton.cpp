@@ -1,0 +1,107 @@
+#include "platform/timeline/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+struct Grid {
+  int columns = 2;
+  int rows = 2;
+
+  int Index(int column, int row) const { return row * columns + column; }
+  Point PointIn(const Rect& rect, int column, int row) const {
+    return {rect.x + rect.width * column / (columns - 1), rect.y + rect.height * row / (rows - 1)};
+  }
+};
+
+Grid GridOf(const Rig::Skin& skin) {
+  return {skin.columns, static_cast<int>(skin.along.size()) / skin.columns};
+}
+
+std::vector<int> Triangles(const Grid& grid) {
+  std::vector<int> indices;
+  for (int row = 0; row + 1 < grid.rows; ++row) {
+    for (int column = 0; column + 1 < grid.columns; ++column) {
+      const int top = grid.Index(column, row);
+      const int bottom = grid.Index(column, row + 1);
+      indices.insert(indices.end(), {top, top + 1, bottom, top + 1, bottom + 1, bottom});
+    }
+  }
+  return indices;
+}
+
+// How much of a joint's bend reaches a point that lies this far past it.
+double Share(double pastJoint, double softness) {
+  const double t = std::clamp(0.5 + pastJoint / (2 * softness), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+Matrix BoneMatrix(const BonePose& pose, Point pivot, double share) {
+  return Matrix::Compose(pivot + Point{pose.x, pose.y} * share, std::lerp(1.0, pose.scaleX, share),
+                         std::lerp(1.0, pose.scaleY, share), pose.turn * share) *
+         Matrix::Translation(pivot * -1);
+}
+
+Skeleton::Skeleton(const Rig& rig, std::vector<BonePose> poses)
+    : rig_(rig), poses_(std::move(poses)) {
+  matrices_.reserve(rig.bones.size());
+  for (const Rig::Bone& bone : rig.bones) {
+    const Matrix own = BoneMatrix(poses_[matrices_.size()], bone.pivot);
+    matrices_.push_back(bone.parent == Rig::kNone ? own : matrices_[bone.parent] * own);
+  }
+}
+
+Mesh Skeleton::Dress(const Rig::Look& look, const Picture& picture) const {
+  const bool bends = Bends(look);
+  const Grid grid = bends ? GridOf(look.skin) : Grid{};
+  Mesh mesh{.image = picture.image, .indices = Triangles(grid)};
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      const Point drawn = grid.PointIn(picture.bounds, column, row);
+      const Point posed = bends ? Carry(look, drawn, look.skin.along[grid.Index(column, row)])
+                                : Of(look.bones.front()).Apply(drawn);
+      mesh.vertices.push_back({posed, grid.PointIn(picture.source, column, row)});
+    }
+  }
+  return mesh;
+}
+
+Rect Skeleton::Bounds(const Rig::Look& look) const {
+  if (!Bends(look)) return Of(look.bones.front()).Apply(look.picture.bounds);
+  constexpr int kSteps = 3;
+  const Grid grid = GridOf(look.skin);
+  Rect bounds;
+  for (int down = 0; down <= kSteps; ++down) {
+    for (int across = 0; across <= kSteps; ++across) {
+      const int column = (grid.columns - 1) * across / kSteps;
+      const int row = (grid.rows - 1) * down / kSteps;
+      const Point point = Carry(look, grid.PointIn(look.picture.bounds, column, row),
+                                look.skin.along[grid.Index(column, row)]);
+      bounds = bounds.Union(Rect{point.x, point.y}.Inflated(1));
+    }
+  }
+  return bounds;
+}
+
+bool Skeleton::Bends(const Rig::Look& look) const {
+  return std::any_of(look.bones.begin() + 1, look.bones.end(),
+                     [this](int bone) { return poses_[bone] != BonePose{}; });
+}
+
+// Turning a point by a share of the angle, where the usual way would average two turned points,
+// keeps a sleeve as wide at the elbow as it was drawn.
+Point Skeleton::Carry(const Rig::Look& look, Point point, double along) const {
+  for (std::size_t joint = look.bones.size() - 1; joint > 0; --joint) {
+    const int bone = look.bones[joint];
+    const double share = Share(along - look.skin.joints[joint - 1], look.skin.softness);
+    if (share == 1) return Of(bone).Apply(point);
+    if (share > 0) point = BoneMatrix(poses_[bone], rig_.bones[bone].pivot, share).Apply(point);
+  }
+  return Of(look.bones.front()).Apply(point);
+}
+
+}  // namespace platform
