@@ -1,6 +1,5 @@
 #include "platform/sdl/Sdl.h"
 
-#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -14,7 +13,6 @@ void SurviveXErrors() {
   if (void* setHandler = xlib ? SDL_LoadFunction(xlib, "XSetErrorHandler") : nullptr) {
     reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
   }
-  setenv("LIBGL_DEBUG", "quiet", 0);
 }
 
 }  // namespace
