@@ -5,6 +5,7 @@
 
 #include "game/CustomFunctions.h"
 #include "game/DesktopLayout.h"
+#include "game/controllers/DebugController.h"
 #include "game/controllers/GraphicsController.h"
 #include "game/controllers/LevelController.h"
 #include "game/controllers/MenuController.h"
@@ -38,6 +39,7 @@ void RaiseHighestReached(int level) {
 // In the order of creation, which is also the order in which they hear the bus.
 struct Main::Services {
   SaveLoader store;
+  std::optional<DebugController> debug;
   std::optional<SoundController> sound;
   std::optional<PlaybackController> playback;
   std::optional<LevelController> levels;
@@ -79,7 +81,13 @@ void Main::OpenSaveStore() {
   SaveLoader::SetData("buildID", BUILD_ID);
 }
 
+void Main::EnterDeveloperMode() {
+  DEBUG = true;
+  services_->debug.emplace();
+}
+
 void Main::Init() {
+  if (DEBUG) EnterDeveloperMode();
   services_->sound.emplace();
   services_->playback.emplace(PLAYBACK_FRAMERATE);
   services_->levels.emplace();

@@ -50,6 +50,8 @@ class Main : public Container {
   void SetListenToClick(bool listen);
   void ToggleSound();
   void ToggleFullscreen();
+  // Creates the developer tools, their overlay hidden.
+  void EnterDeveloperMode();
   // Fits the layers to the desktop window.
   void scaleContent();
 

@@ -25,17 +25,22 @@ void MainAir::added() {
   Main::MOBILE = true;
   Main::rectDevice = {0, 0, 1.0 * screen.width, 1.0 * screen.height};
 
+  adapter_.emplace();
+  camera_.emplace();
   Callback::registerOnce(CallbackEvent::InitedMain, *this, [this] { InitedMain(); });
   TheStage().Add<Main>();
   SetUpReviews();
 }
 
 void MainAir::InitedMain() {
+  adapter_->Init();
+  camera_->Init();
   TheStage().clicked.Connect(*this, [](const PointerEvent& click) {
     Callback::execute(CallbackEvent::didTap, click.position);
   });
   TheStage().activated.Connect(*this, [this] { onAppActivated(); });
   TheStage().deactivated.Connect(*this, [this] { onAppDeactivated(); });
+  onAppActivated();  // the first activation came while the logo showed
 }
 
 void MainAir::SetUpReviews() {

@@ -2,7 +2,11 @@
 // application's life cycle.
 #pragma once
 
+#include <optional>
+
 #include "game/Platform.h"
+#include "game/controllers/MobileController.h"
+#include "game/controllers/ScreenController.h"
 #include "game/tools/MeScope.h"
 
 namespace game {
@@ -24,6 +28,8 @@ class MainAir : public Container {
   void onAppDeactivated();
 
   MeScope<MainAir> scope_{this};
+  std::optional<MobileController> adapter_;
+  std::optional<ScreenController> camera_;
   Connection outroWatch_;
 };
 

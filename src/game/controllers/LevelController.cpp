@@ -63,6 +63,8 @@ CustomFunctions& LevelController::CreateLevelByClass(const std::string& classNam
   return scene;
 }
 
+bool LevelController::IsPopupOpen() const { return currentLevel && currentLevel->IsPopupOpen(); }
+
 void LevelController::RemoveLevel() {
   if (!currentLevel) return;
   CustomFunctions& scene = currentLevel;

@@ -50,6 +50,8 @@ class LevelController : public Object {
 
   bool IsInterludeShowing() const { return currentLevel && currentLevelRef == kInterludeClass; }
   bool IsGardenRunning() const { return currentLevel && currentLevelRef != kInterludeClass; }
+  // In the current level.
+  bool IsPopupOpen() const;
 
   // Save keys, for the type in force: a level's snapshot, the level to resume, the highest reached.
   std::string GetLevelString(int n) const { return "level" + std::to_string(n) + KeySuffix(); }
