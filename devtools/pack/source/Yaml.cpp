@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 
 namespace pack {
 namespace {
@@ -57,8 +58,14 @@ class YamlBuilder {
 };
 
 Yaml Yaml::Load(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  if (!stream) throw SourceError(file, 0, "cannot be read");
+  return Parse({std::istreambuf_iterator<char>(stream), {}}, file);
+}
+
+Yaml Yaml::Parse(const std::string& text, const std::filesystem::path& file) {
   try {
-    return YamlBuilder(file).Build(YAML::LoadFile(file.string()));
+    return YamlBuilder(file).Build(YAML::Load(text));
   } catch (const YAML::Exception& error) {
     throw SourceError(file, error.mark.line + 1, error.msg);
   }

@@ -24,6 +24,8 @@ class Yaml {
   using Entry = std::pair<Yaml, Yaml>;
 
   static Yaml Load(const std::filesystem::path& file);
+  // As if `file` held this text.
+  static Yaml Parse(const std::string& text, const std::filesystem::path& file);
 
   const std::filesystem::path& File() const;
   [[noreturn]] void Fail(const std::string& problem) const;
