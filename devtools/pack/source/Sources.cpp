@@ -11,6 +11,10 @@ namespace {
 
 }  // namespace
 
+bool NeedsClass(const Yaml& symbol) {
+  return symbol.Find("scripts") || symbol.Find("stops") || symbol.FlagOr("class", false);
+}
+
 std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder,
                                               std::string_view ending) {
   std::vector<std::filesystem::path> files;
@@ -39,6 +43,10 @@ std::vector<std::string> Sources::SymbolsUnder(const std::filesystem::path& fold
     if (source.body.File().native().starts_with((folder / "").native())) names.push_back(name);
   }
   return names;
+}
+
+bool Sources::HasClass(const std::string& symbol) const {
+  return NeedsClass(symbols_.at(symbol).body) || !placed_.contains(symbol);
 }
 
 void Sources::ReadTimelines(const Yaml& file) {

@@ -25,8 +25,8 @@ class Sources {
   const std::map<std::string, Yaml>& Rigs() const { return rigs_; }
 
   std::vector<std::string> SymbolsUnder(const std::filesystem::path& folder) const;
-  // Whether some symbol has it as a `clip`.
-  bool IsPlaced(const std::string& symbol) const { return placed_.contains(symbol); }
+  // Whether code can make it by name: it needs a class, or no symbol places it.
+  bool HasClass(const std::string& symbol) const;
 
  private:
   void ReadTimelines(const Yaml& file);
@@ -38,6 +38,9 @@ class Sources {
   std::map<std::string, Yaml> rigs_;
   std::set<std::string> placed_;
 };
+
+// Whether a symbol has frame scripts or asks for a class.
+bool NeedsClass(const Yaml& symbol);
 
 // In order of name, so that packages do not depend on the file system's order.
 std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder,

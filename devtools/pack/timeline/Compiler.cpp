@@ -8,15 +8,11 @@ namespace {
 
 constexpr int kMostFrames = 20'000;
 
-bool NeedsClass(const Yaml& source) {
-  return source.Find("scripts") || source.Find("stops") || source.FlagOr("class", false);
-}
-
 }  // namespace
 
 SymbolPtr Compiler::Named(const std::string& name, double magnification) {
   const auto& [source, fileDrawings] = sources_.Symbols().at(name);
-  const bool hasClass = NeedsClass(source) || !sources_.IsPlaced(name);
+  const bool hasClass = sources_.HasClass(name);
   // A class has one definition, so it cannot suit itself to whoever places it.
   if (hasClass) magnification = 1;
   SymbolPtr& symbol = compiled_[{name, magnification}];

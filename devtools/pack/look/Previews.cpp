@@ -1,0 +1,145 @@
+#include "pack/look/Previews.h"
+
+#include <algorithm>
+
+#include "pack/look/Easel.h"
+#include "pack/package/Assets.h"
+#include "pack/rig/PoseReader.h"
+#include "pack/timeline/Scripts.h"
+
+namespace pack {
+namespace {
+
+constexpr int kSheetPanels = 24;
+constexpr int kCyclePanels = 8;
+constexpr double kRigDetail = 2;  // sheets show figures larger than the gardens do
+
+// Writes the little timelines that show what was asked for, and picks their frames.
+class Director {
+ public:
+  Director(const Arguments& arguments, Compiler& compiler)
+      : arguments_(arguments), compiler_(compiler) {}
+
+  // A symbol's name, or a drawing.
+  SymbolPtr Subject(const std::string& name) {
+    if (name.find(".svg") == std::string::npos) return compiler_.Placed(Parse(name), name, {}, 1);
+    return Improvise("{layers: [{drawing: '" + name + "'}]}", arguments_.Number("--scale", 2) / 2);
+  }
+
+  std::vector<Panel> Show(const std::string& name) {
+    const SymbolPtr symbol = Subject(name);
+    return {{symbol, Frames(*symbol).first}};
+  }
+
+  std::vector<Panel> Sheet(const std::string& name) {
+    const SymbolPtr symbol = Subject(name);
+    const FrameRange range = Frames(*symbol);
+    const int count = std::clamp(int(arguments_.Number("--count", kSheetPanels)), 1, range.Steps() + 1);
+    std::vector<Panel> panels;
+    for (int index = 0; index < count; ++index) {
+      const int frame = range.first + range.Steps() * index / std::max(1, count - 1);
+      panels.push_back({symbol, frame, std::to_string(frame)});
+    }
+    return panels;
+  }
+
+  std::vector<Panel> Poses(const std::string& rig) {
+    std::vector<Panel> panels;
+    for (const std::string& pose : Chosen(compiler_.FigureNamed(Parse(rig)).poses)) {
+      const std::string poses = "[" + arguments_.Text("--with", "none") + ", " + pose + "]";
+      panels.push_back({Figure(rig, 1, "pose: " + poses), 1, pose});
+    }
+    return panels;
+  }
+
+  std::vector<Panel> Cycles(const std::string& rig) {
+    const pack::Figure& figure = compiler_.FigureNamed(Parse(rig));
+    const std::string pose = arguments_.Has("--with") ? "pose: [" + arguments_.Text("--with") + "], " : "";
+    std::vector<Panel> panels;
+    for (const std::string& name : Chosen(figure.cycles)) {
+      const int frames = ReadCycle(figure, Parse(name)).frames;
+      const SymbolPtr symbol = Figure(rig, frames, pose + "cycle: " + name);
+      for (int index = 0; index < CycleColumns(); ++index) {
+        const int frame = 1 + frames * index / CycleColumns();
+        panels.push_back({symbol, frame, (index == 0 ? name + " " : "") + std::to_string(frame)});
+      }
+    }
+    return panels;
+  }
+
+  int CycleColumns() const { return std::max(1, int(arguments_.Number("--count", kCyclePanels))); }
+
+ private:
+  static Yaml Parse(const std::string& text) { return Yaml::Parse(text, "the command line"); }
+
+  SymbolPtr Improvise(const std::string& source, double magnification) {
+    return compiler_.Placed(Parse(source), source, {}, magnification);
+  }
+
+  SymbolPtr Figure(const std::string& rig, int frames, const std::string& acting) {
+    return Improvise("{frames: " + std::to_string(frames) + ", layers: [{rig: " + rig +
+                         ", life: 0, " + acting + "}]}",
+                     kRigDetail);
+  }
+
+  std::vector<std::string> Chosen(const std::map<std::string, pack::Figure::Inherited>& all) const {
+    std::vector<std::string> names = arguments_.List("--only");
+    if (names.empty()) {
+      for (const auto& entry : all) names.push_back(entry.first);
+    }
+    if (names.empty()) throw std::invalid_argument("the rig has none");
+    return names;
+  }
+
+  FrameRange Frames(const platform::Symbol& symbol) const {
+    if (!arguments_.Has("--frame")) return {1, symbol.frameCount};
+    const auto label = symbol.labels.find(arguments_.Text("--frame"));
+    if (label == symbol.labels.end()) {
+      return ReadRange(Parse(arguments_.Text("--frame")), symbol.frameCount);
+    }
+    const std::set<int> rests = RestsOf(symbol);
+    return {label->second, *rests.lower_bound(std::min(label->second + 1, symbol.frameCount))};
+  }
+
+  const Arguments& arguments_;
+  Compiler& compiler_;
+};
+
+Easel SetUpEasel(const Arguments& arguments, const Studio& studio) {
+  Easel easel{.fonts = ReadFonts(studio.GetSources().Content() / "fonts.yaml"),
+              .after = int(arguments.Number("--after", 0)),
+              .showsHotSpots = arguments.Has("--hotspots")};
+  if (arguments.Has("--scale")) easel.scale = arguments.Number("--scale", 1);
+  if (arguments.Has("--paper")) easel.paper = std::stoul(arguments.Text("--paper"), nullptr, 16);
+  if (const std::vector<std::string> area = arguments.List("--area"); !area.empty()) {
+    if (area.size() != 4) throw std::invalid_argument("--area takes X,Y,W,H");
+    easel.area = {std::stod(area[0]), std::stod(area[1]), std::stod(area[2]), std::stod(area[3])};
+  }
+  return easel;
+}
+
+}  // namespace
+
+platform::Pixels Preview(const std::string& command, const std::string& subject,
+                         const Arguments& arguments, Studio& studio) {
+  using Direction = std::vector<Panel> (Director::*)(const std::string&);
+  static const std::map<std::string, Direction> kDirections{{"show", &Director::Show},
+                                                            {"draw", &Director::Show},
+                                                            {"sheet", &Director::Sheet},
+                                                            {"poses", &Director::Poses},
+                                                            {"cycles", &Director::Cycles}};
+  if (!kDirections.contains(command)) throw std::invalid_argument("unknown command " + command);
+
+  Easel easel = SetUpEasel(arguments, studio);
+  easel.showsBones = command == "poses" && arguments.Has("--bones");
+  std::vector<Panel> panels;
+  studio.Compile([&](Compiler& compiler) {
+    Director director(arguments, compiler);
+    panels = (director.*kDirections.at(command))(subject);
+    if (command == "cycles") easel.columns = director.CycleColumns();
+    if (arguments.Has("--over")) easel.backdrop = director.Subject(arguments.Text("--over"));
+  });
+  return easel.Paint(panels);
+}
+
+}  // namespace pack
