@@ -39,6 +39,12 @@ std::vector<BonePose> FreeBones(const Figure& figure, const Pose& pose) {
     const auto channel = static_cast<std::size_t>(place.second);
     if (channel < channels.size()) *channels[channel] += float(number);
   }
+  // A mirrored head that was tipped forward still is.
+  for (const auto& [bone, isMirrored] : pose.mirrors) {
+    if (!isMirrored) continue;
+    bones[bone].scaleX *= -1;
+    bones[bone].turn *= -1;
+  }
   return bones;
 }
 
@@ -72,9 +78,11 @@ void Bend(const Figure& figure, const Figure::Limb& limb, Point target, bool for
 
 void SolveLimb(const Figure& figure, const Pose& pose, int index, std::vector<BonePose>& bones) {
   const std::map<int, Pose::Pull>& pulls = pose.reaches.at(index).pulls;
-  if (pulls.empty()) return;
   const Figure::Limb& limb = figure.limbs[index];
   const auto [top, middle, end] = limb.bones;
+  const Point step{pose.Number(end, kStepX), pose.Number(end, kStepY)};
+  const bool steps = step.Length() > kNoPull;
+  if (pulls.empty() && !steps) return;
   const Skeleton skeleton(figure.frame, bones);
   const Matrix& root = skeleton.Of(Figure::kRoot);
 
@@ -85,8 +93,12 @@ void SolveLimb(const Figure& figure, const Pose& pose, int index, std::vector<Bo
     sum = sum + skeleton.Of(bone).Apply(figure.Pivot(bone)) * pull.weight +
           Turned(skeleton.Of(bone), pull.weightedOffset);
   }
+  if (steps && !limb.isPlanted && weight < 1) {
+    // A free hand steps from wherever its bones have brought it.
+    sum = sum + skeleton.Of(end).Apply(figure.Pivot(end)) * (1 - weight);
+    weight = 1;
+  }
   if (weight < kNoPull) return;
-  const Point step{pose.Number(end, kStepX), pose.Number(end, kStepY)};
   const Point target = sum * (1 / weight) + Turned(root, step);
   const Matrix& parent = skeleton.Of(figure.frame.bones[top].parent);
   Bend(figure, limb, parent.Inverse().Apply(target), pose.bendsForward.at(index),

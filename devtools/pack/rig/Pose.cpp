@@ -11,6 +11,7 @@ void Override(Map& map, const Map& other) {
 }
 
 void OverrideChoices(Pose& pose, const Pose& other) {
+  Override(pose.mirrors, other.mirrors);
   Override(pose.bendsForward, other.bendsForward);
   Override(pose.views, other.views);
   Override(pose.looks, other.looks);

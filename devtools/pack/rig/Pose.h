@@ -31,6 +31,7 @@ struct Pose {
 
   std::map<std::pair<int, Channel>, double> numbers;  // by bone
   std::map<int, Reach> reaches;                       // by limb
+  std::map<int, bool> mirrors;                        // by bone
   std::map<int, bool> bendsForward;                   // by limb
   std::map<int, std::string> views;                   // by set of views
   std::map<int, std::string> looks;                   // by part

@@ -55,11 +55,12 @@ class PoseReader {
   }
 
   void ReadBraces(const Yaml& name, const Yaml& setting, Pose& pose) const {
-    setting.AllowKeys({"turn", "move", "scale", "look", "reach", "on", "step", "free", "bend"});
+    setting.AllowKeys(
+        {"turn", "move", "scale", "mirror", "look", "reach", "on", "step", "free", "bend"});
     if (const auto look = setting.Find("look")) ReadLook(name, *look, pose);
     const auto has = [&setting](const char* key) { return setting.Find(key).has_value(); };
     const bool isBone = figure_.boneNames.contains(name.Text());
-    const bool movesBone = has("turn") || has("move") || has("scale");
+    const bool movesBone = has("turn") || has("move") || has("scale") || has("mirror");
     if (std::ranges::any_of(std::array{"reach", "step", "free", "bend"}, has) ||
         (movesBone && !isBone && figure_.limbNames.contains(name.Text()))) {
       const int limb = Choose(figure_.limbNames, name, "limb");
@@ -86,23 +87,18 @@ class PoseReader {
     if (const auto scale = setting.Find("scale")) {
       SetPair(bone, kScaleX, kScaleY, ReadScale(*scale) - Point{1, 1}, pose);
     }
+    if (setting.Find("mirror")) pose.mirrors[bone] = setting.FlagOr("mirror", false);
   }
 
   void ReadLimb(int index, const Yaml& setting, Pose& pose) const {
     const Figure::Limb& limb = figure_.limbs[index];
-    const auto pullTo = [&](int bone, Point offset) {
-      pose.reaches[index] = {.say = 1, .pulls = {{bone, {1, offset}}}};
-    };
     if (const auto reach = setting.Find("reach")) {
       const auto on = setting.Find("on");
-      pullTo(on ? Choose(figure_.boneNames, *on, "bone") : Figure::kRoot, Distance(*reach));
+      const int bone = on ? Choose(figure_.boneNames, *on, "bone") : Figure::kRoot;
+      pose.reaches[index] = {.say = 1, .pulls = {{bone, {1, Distance(*reach)}}}};
     }
     if (const auto step = setting.Find("step")) {
       SetPair(limb.bones.back(), kStepX, kStepY, Distance(*step), pose);
-      const int shoulder = figure_.frame.bones[limb.bones.front()].parent;
-      if (!limb.isPlanted && !pose.reaches.contains(index)) {
-        pullTo(shoulder, figure_.Pivot(limb.bones.back()) - figure_.Pivot(shoulder));
-      }
     }
     if (setting.FlagOr("free", false)) pose.reaches[index] = {.say = 1};
     if (const auto bend = setting.Find("bend")) pose.bendsForward[index] = ReadBend(*bend);
