@@ -156,27 +156,20 @@ void Canvas::Add(const std::shared_ptr<const Image>& image, int halvings,
   const double width = image ? image->Width() : 1;
   const double height = image ? image->Height() : 1;
   const auto append = [&](std::span<const Corner> piece) {
-    auto& batches = list_.batches;
-    if (batches.empty() || batches.back().image != image || batches.back().halvings != halvings) {
-      batches.push_back({image, halvings});
-    }
-    DrawList::Batch& batch = batches.back();
-    const int first = static_cast<int>(batch.vertices.size());
+    piece_.clear();
     for (const Corner& corner : piece) {
       const double opacity = std::min(alpha, 1.0) * std::max(corner.coverage, 0.0);
       const auto channel = [&](Rgb value) {
         return static_cast<std::uint8_t>(std::lround((value & 0xFF) * opacity));
       };
-      batch.vertices.push_back(
+      piece_.push_back(
           {static_cast<float>(corner.position.x),
            static_cast<float>(corner.position.y),
            static_cast<float>(corner.source.x / width),
            static_cast<float>(corner.source.y / height),
            {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)}});
     }
-    for (int i = 2; i < static_cast<int>(piece.size()); ++i) {
-      batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
-    }
+    list_.Add(image, halvings, piece_);
   };
   clipper_.Clip(polygon, std::cref(append));
 }

@@ -47,6 +47,7 @@ class Canvas {
 
   Clipper clipper_;
   DrawList list_;
+  std::vector<DrawList::Vertex> piece_;  // kept to spare allocations
 };
 
 }  // namespace platform

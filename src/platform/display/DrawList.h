@@ -1,8 +1,9 @@
-// A finished drawing: clipped triangles in the target's pixels, back to front.
+// A finished drawing: clipped convex polygons in the target's pixels, back to front.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/display/Image.h"
@@ -20,19 +21,29 @@ struct DrawList {
     bool operator==(const Vertex&) const = default;
   };
 
-  // A run of triangles from one image, or of flat colour when there is none.
+  // A run of polygons from one image, or of flat colour when there is none.
   struct Batch {
     std::shared_ptr<const Image> image;
     int halvings = 0;  // how often the image is halved for the scale at which it appears
     std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<int> cornerCounts;  // how many of the vertices each polygon takes
 
+    template <class Visit>
+    void ForEachPolygon(Visit visit) const {
+      std::span<const Vertex> rest = vertices;
+      for (const int count : cornerCounts) {
+        visit(rest.first(count));
+        rest = rest.subspan(count);
+      }
+    }
     bool operator==(const Batch&) const = default;
   };
 
   Size size;
   std::vector<Batch> batches;
 
+  void Add(const std::shared_ptr<const Image>& image, int halvings,
+           std::span<const Vertex> polygon);
   bool operator==(const DrawList&) const = default;
 };
 

@@ -97,7 +97,7 @@ void HeadlessDevice::Show(DrawList drawing) {
 
 std::shared_ptr<const Image> HeadlessDevice::Snapshot(DrawList drawing) {
   return std::make_shared<SnapshotImage>(std::move(drawing), [this](const DrawList& list) {
-    return StartedRenderer().Render(list, Backdrop::kNone);
+    return StartedRenderer().Render(list, Backdrop::kClear);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/Renderer.h"
 
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -19,11 +20,18 @@ SdlPtr<SDL_Renderer> OpenGlRenderer(SDL_Window* window) {
 
 void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Batch& batch) {
   constexpr int kStride = sizeof(DrawList::Vertex);
+  std::vector<int> indices;
+  int corner = 0;
+  for (const int count : batch.cornerCounts) {
+    for (int i = 2; i < count; ++i)
+      indices.insert(indices.end(), {corner, corner + i - 1, corner + i});
+    corner += count;
+  }
   const DrawList::Vertex& first = batch.vertices.front();
   SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride,
                         reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.u, kStride,
-                        static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                        static_cast<int>(batch.indices.size()), sizeof(int));
+                        static_cast<int>(batch.vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), sizeof(int));
 }
 
 }  // namespace
@@ -34,7 +42,7 @@ Renderer::Renderer(SDL_Window* window)
 }
 
 void Renderer::Present(const DrawList& drawing) {
-  Draw(drawing, nullptr, Backdrop::kBlack);
+  DrawFrame(drawing, nullptr);
   SDL_RenderPresent(renderer_.get());
 }
 
@@ -51,11 +59,7 @@ Pixels Renderer::Render(const DrawList& drawing, Backdrop backdrop) {
 }
 
 void Renderer::Rehearse(const DrawList& drawing) {
-  if (drawing.size != rehearsalSize_) {
-    rehearsalTarget_ = MakeTexture(renderer_.get(), drawing.size, SDL_TEXTUREACCESS_TARGET);
-    rehearsalSize_ = drawing.size;
-  }
-  Draw(drawing, rehearsalTarget_.get(), Backdrop::kBlack);
+  DrawFrame(drawing, rehearsal_.For(renderer_.get(), drawing.size));
   const SDL_Rect corner{0, 0, 1, 1};
   std::uint32_t pixel = 0;
   SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
@@ -69,7 +73,46 @@ Size Renderer::OutputSize() const {
 
 void Renderer::WaitForMonitor(bool wait) { SDL_RenderSetVSync(renderer_.get(), wait ? 1 : 0); }
 
-void Renderer::Draw(const DrawList& drawing, SDL_Texture* target, Backdrop backdrop) {
+void Renderer::DropTextures() {
+  textures_.DropTextures();
+  lastFrame_ = {};
+  lastFrameKept_ = false;
+}
+
+SDL_Texture* Renderer::Sheet::For(SDL_Renderer* renderer, Size wanted) {
+  if (wanted != size) {
+    texture = MakeTexture(renderer, wanted, SDL_TEXTUREACCESS_TARGET);
+    size = wanted;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  }
+  return texture.get();
+}
+
+void Renderer::DrawFrame(const DrawList& drawing, SDL_Texture* target) {
+  // Beyond this, repairing and then copying costs more than painting it all.
+  constexpr double kMostToRepair = 0.7;
+  damage_.Compare(drawing);
+  if (damage_.ChangedPart() > kMostToRepair) {
+    lastFrameKept_ = false;
+    Draw(drawing, target, Backdrop::kBlack);
+    return;
+  }
+  SDL_Texture* kept = lastFrame_.For(renderer_.get(), drawing.size);
+  if (std::exchange(lastFrameKept_, true)) {
+    for (const DrawList::Batch& batch : drawing.batches) {
+      if (batch.image) textures_.Get(batch.image, 0);  // still in use, if not repainted
+    }
+    Draw(damage_.Repair(drawing), kept, std::nullopt);
+  } else {
+    Draw(drawing, kept, Backdrop::kBlack);
+  }
+  SDL_SetRenderTarget(renderer_.get(), target);
+  SDL_RenderCopy(renderer_.get(), kept, nullptr, nullptr);
+}
+
+void Renderer::Draw(const DrawList& drawing, SDL_Texture* target,
+                    std::optional<Backdrop> backdrop) {
   // Textures come first, since making one may itself take drawing.
   std::vector<SDL_Texture*> textures;
   for (const DrawList::Batch& batch : drawing.batches) {
@@ -77,7 +120,7 @@ void Renderer::Draw(const DrawList& drawing, SDL_Texture* target, Backdrop backd
   }
   SDL_SetRenderTarget(renderer_.get(), target);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, backdrop == Backdrop::kBlack ? 255 : 0);
-  SDL_RenderClear(renderer_.get());
+  if (backdrop) SDL_RenderClear(renderer_.get());
   for (std::size_t i = 0; i < textures.size(); ++i) {
     DrawBatch(renderer_.get(), textures[i], drawing.batches[i]);
   }

@@ -1,19 +1,23 @@
 // Draws draw lists with OpenGL, in a window or into memory.
 #pragma once
 
+#include <optional>
+
+#include "platform/display/Damage.h"
 #include "platform/display/DrawList.h"
 #include "platform/sdl/Sdl.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace platform {
 
-enum class Backdrop : std::uint8_t { kNone, kBlack };
+enum class Backdrop : std::uint8_t { kClear, kBlack };
 
 class Renderer {
  public:
   // Throws SdlError when there is no OpenGL.
   explicit Renderer(SDL_Window* window);
 
+  // The caller keeps the drawing until it has made the next one.
   void Present(const DrawList& drawing);
   Pixels Render(const DrawList& drawing, Backdrop backdrop);
   // Like Present, for timing: it shows nothing, and returns when the last pixel has been drawn.
@@ -21,15 +25,29 @@ class Renderer {
 
   Size OutputSize() const;
   void WaitForMonitor(bool wait);
+  // For when the graphics hardware has lost them.
+  void DropTextures();
   TextureCache& Textures() { return textures_; }
 
  private:
-  void Draw(const DrawList& drawing, SDL_Texture* target, Backdrop backdrop);
+  // A texture to draw into, made again when another size is asked for.
+  struct Sheet {
+    SDL_Texture* For(SDL_Renderer* renderer, Size wanted);
+
+    SdlPtr<SDL_Texture> texture;
+    Size size;
+  };
+
+  void DrawFrame(const DrawList& drawing, SDL_Texture* target);
+  // Without a backdrop it goes over what is there.
+  void Draw(const DrawList& drawing, SDL_Texture* target, std::optional<Backdrop> backdrop);
 
   SdlPtr<SDL_Renderer> renderer_;
   TextureCache textures_;
-  SdlPtr<SDL_Texture> rehearsalTarget_;
-  Size rehearsalSize_;
+  Damage damage_;
+  Sheet lastFrame_;  // a window forgets what it showed
+  bool lastFrameKept_ = false;
+  Sheet rehearsal_;
 };
 
 }  // namespace platform

@@ -76,7 +76,7 @@ std::vector<InputEvent> SdlDevice::TakeEvents() {
 
 void SdlDevice::NoticeDisplayChange(const SDL_Event& event) {
   if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
-    renderer_.Textures().DropTextures();
+    renderer_.DropTextures();
   } else if (event.type != SDL_WINDOWEVENT) {
     return;
   } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -85,7 +85,7 @@ void SdlDevice::NoticeDisplayChange(const SDL_Event& event) {
   } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
     MatchMonitor();
   }
-  shown_ = {};  // what the window showed may be gone
+  shown_.size = {};  // what the window showed may be gone
 }
 
 // Waiting for the monitor prevents tearing, but a slow one would slow the game down.
@@ -129,7 +129,7 @@ void SdlDevice::Show(DrawList drawing) {
 
 std::shared_ptr<const Image> SdlDevice::Snapshot(DrawList drawing) {
   return std::make_shared<SnapshotImage>(std::move(drawing), [this](const DrawList& list) {
-    return renderer_.Render(list, Backdrop::kNone);
+    return renderer_.Render(list, Backdrop::kClear);
   });
 }
 

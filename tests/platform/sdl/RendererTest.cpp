@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/display/Canvas.h"
@@ -130,6 +131,38 @@ TEST_F(Rendering, ASnapshotKeepsItsTransparencyAndCanHoldAnother) {
   const Pixels shot = Shot();
   ExpectColor(shot, 25, 25, {0, 128, 127, 255});
   ExpectColor(shot, 25, 75, {0, 0, 255, 255});
+}
+
+TEST_F(Rendering, RepairingTheChangedTilesGivesTheSamePictureAsPaintingAll) {
+  const Picture noise =
+      Whole(std::make_shared<Painted>(16,
+                                      [](int x, int y) {
+                                        return Rgba{static_cast<std::uint8_t>(x * 13),
+                                                    static_cast<std::uint8_t>(y * 13), 0, 200};
+                                      }),
+            kAll);
+  const Picture spot = Whole(Plain(kOpaqueWhite), {0, 0, 9, 9});
+  const Picture otherSpot = Whole(Plain({0, 0, 255, 255}), spot.bounds);
+  const auto scene = [&](Point moving, const Picture& below, const Picture& above) {
+    canvas.PushClip(RoundedOutline(kAll, 30), {});
+    canvas.Draw(noise, {Matrix::Compose({10, -10}, 1, 1, 10)});
+    canvas.Draw(spot, {Matrix::Compose(moving, 1, 1, 30), 0.5});
+    canvas.Draw(below, {Matrix::Translation({70, 70})});
+    canvas.Draw(above, {Matrix::Translation({70, 70})});
+    return Finish();
+  };
+  Damage damage;
+  DrawList painted = scene({10, 10}, spot, otherSpot);
+  damage.Compare(painted);
+  for (const DrawList& next : {scene({30, 40}, spot, otherSpot), scene({30, 40}, otherSpot, spot),
+                               scene({-50, 0}, spot, spot)}) {
+    damage.Compare(next);
+    EXPECT_LE(damage.ChangedPart(), 0.25);
+    for (const auto& batch : damage.Repair(next).batches) painted.batches.push_back(batch);
+    const Bytes repaired = device.Shot(painted).rgba;
+    EXPECT_TRUE(std::ranges::equal(repaired, device.Shot(next).rgba,
+                                   [](int a, int b) { return std::abs(a - b) <= 2; }));
+  }
 }
 
 TEST_F(Rendering, DrawsOnlyChangesAndKeepsOnlyTexturesThatAreWanted) {
