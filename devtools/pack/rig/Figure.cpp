@@ -55,7 +55,8 @@ class FigureReader {
     figure_.drawings.insert(figure_.drawings.begin(), own.begin(), own.end());
     ReadPalette(rig, "recolour", figure_.recolour);
     ReadPalette(rig, "dye", figure_.dye);
-    for (const auto& [name, body] : rig.EntriesOf("views")) views_.insert_or_assign(name.Text(), body);
+    for (const auto& [name, body] : rig.EntriesOf("views"))
+      views_.insert_or_assign(name.Text(), body);
     for (const auto& [name, body] : rig.EntriesOf("bones")) Note(bones_, name, body);
     for (const auto& [name, body] : rig.EntriesOf("limbs")) Note(limbs_, name, body);
     for (const Yaml& name : rig.ItemsOf("without")) {
@@ -108,7 +109,8 @@ class FigureReader {
   void ReadViews() {
     for (int set = 0; const auto& [name, views] : views_) {
       for (const Yaml& view : views.Items()) {
-        if (!figure_.viewSets.emplace(view.Text(), set).second) view.Fail("this view is in two sets");
+        if (!figure_.viewSets.emplace(view.Text(), set).second)
+          view.Fail("this view is in two sets");
         figure_.rest.views.emplace(set, view.Text());
       }
       ++set;
@@ -126,7 +128,7 @@ class FigureReader {
   int ReadBone(const Accounts& bone, std::size_t depth) {
     if (figure_.boneNames.contains(bone.name.Text())) return BoneNamed(bone.name);
     if (depth > bones_.size()) bone.name.Fail("this bone hangs on itself");
-    bone.bodies.back().AllowKeys({"parent", "at", "tip", "swing"});
+    bone.bodies.back().AllowKeys({"parent", "at", "tip", "swing", "hang"});
     int parent = Figure::kRoot;
     if (const auto name = bone.Find("parent")) {
       const auto source = Named(bones_, *name);
@@ -138,6 +140,7 @@ class FigureReader {
     Figure::Bone& added = figure_.bones.emplace_back();
     if (const auto tip = bone.Find("tip")) added.tip = ReadPoint(*tip);
     if (const auto swing = bone.Find("swing")) added.swing = swing->Number();
+    if (const auto hang = bone.Find("hang")) added.hang = hang->Number();
     return figure_.boneNames[bone.name.Text()] = int(figure_.bones.size()) - 1;
   }
 

@@ -21,6 +21,7 @@ struct Figure {
   struct Bone {
     std::optional<Point> tip;
     double swing = 0;
+    double hang = 0;
   };
 
   struct Limb {

@@ -111,11 +111,23 @@ void SolveLimb(const Figure& figure, const Pose& pose, int index, std::vector<Bo
   }
 }
 
+// Turns plaits and scarves back towards the way they were drawn, as their weight would.
+void Hang(const Figure& figure, std::vector<BonePose>& bones) {
+  for (int bone = 0; bone < std::ssize(bones); ++bone) {
+    if (figure.bones[bone].hang == 0) continue;
+    const Matrix parent = Skeleton(figure.frame, bones).Of(figure.frame.bones[bone].parent);
+    const Point down = Turned(parent.Inverse(), {0, 1});
+    // The sine lets go again when the figure is upside down, where the angle would jump.
+    bones[bone].turn -= float(Degrees(down.x / down.Length()) * figure.bones[bone].hang);
+  }
+}
+
 }  // namespace
 
 std::vector<BonePose> SolveBones(const Figure& figure, const Pose& pose) {
   std::vector<BonePose> bones = FreeBones(figure, pose);
   for (int limb = 0; limb < std::ssize(figure.limbs); ++limb) SolveLimb(figure, pose, limb, bones);
+  Hang(figure, bones);
   return bones;
 }
 

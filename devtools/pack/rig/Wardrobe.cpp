@@ -9,8 +9,8 @@ namespace pack {
 namespace {
 
 constexpr int kNone = platform::Rig::kNone;
-constexpr double kFinestCell = 5;
-constexpr double kCoarsestCell = 14;
+constexpr double kFinestCell = 3.5;
+constexpr double kCoarsestCell = 8;
 
 std::vector<int> DrawingOrder(const Figure& figure, const Pose& pose) {
   std::vector<int> parts(figure.parts.size());
@@ -62,9 +62,8 @@ std::vector<std::uint16_t> Wardrobe::Looks(const Pose& pose, const Props& props,
   for (const auto& [bone, piece] : props) {
     if (!bones[bone]) continue;
     const int prop = Hold(piece, bone);
-    const auto hand = std::ranges::find(looks, bone, [this](int look) {
-      return rig_->looks[look].bones.back();
-    });
+    const auto hand =
+        std::ranges::find(looks, bone, [this](int look) { return rig_->looks[look].bones.back(); });
     looks.insert(hand, prop);
   }
   return looks;
@@ -86,8 +85,8 @@ int Wardrobe::LookOf(int index, const Pose& pose) {
   if (!piece) piece = figure_.PieceOf(part, "plain", pose.views);
   if (!piece) return kNone;
   const bool blinks = !part.blink.empty() && part.blink != look && !part.unblinking.contains(look);
-  return chosen->second =
-             Wear(*piece, part, blinks ? figure_.PieceOf(part, part.blink, pose.views) : std::nullopt);
+  return chosen->second = Wear(
+             *piece, part, blinks ? figure_.PieceOf(part, part.blink, pose.views) : std::nullopt);
 }
 
 int Wardrobe::Wear(const Piece& piece, const Figure::Part& part,
@@ -122,12 +121,13 @@ platform::Rig::Skin Wardrobe::SkinOf(const Figure::Part& part, const Rect& bound
   platform::Rig::Skin skin{.softness = float(part.softness)};
   std::vector<Point> line;
   for (double length = 0; const int bone : part.bones) {
-    if (!line.empty()) skin.joints.push_back(length += (figure_.Pivot(bone) - line.back()).Length());
+    if (!line.empty())
+      skin.joints.push_back(length += (figure_.Pivot(bone) - line.back()).Length());
     line.push_back(figure_.Pivot(bone));
   }
   if (const auto tip = figure_.bones[part.bones.back()].tip) line.push_back(*tip);
 
-  const double cell = std::clamp(part.softness / 2, kFinestCell, kCoarsestCell);
+  const double cell = std::clamp(part.softness / 3, kFinestCell, kCoarsestCell);
   skin.columns = 2 + int(bounds.width / cell);
   const int rows = 2 + int(bounds.height / cell);
   for (int row = 0; row < rows; ++row) {
