@@ -166,7 +166,6 @@ class LevelFunctions : public Clip {
 
   inline static Handle<LevelFunctions> levelMe;     // the scene that receives named events
   inline static bool cinematicBarsPresent = false;  // the interaction lock
-  inline static bool popupHack = false;             // the click being registered opens a popup
 
   bool listenToEvents = true;  // while it is off no handler runs
   int levelNum = 0;

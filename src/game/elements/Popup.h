@@ -51,6 +51,9 @@ class Popup : public Clip {
  private:
   friend class PopupStack;
 
+  // In the holder's space.
+  Rect ShownArea() const;
+
   bool closeButtonOnLeft_ = false;
   PopupHandler onCloseCallback_;  // the opener's
   Connection clickListener_;

@@ -24,6 +24,7 @@ struct ClickOptions {
   bool deactivateAfterClick = true;
   ActiveCheck isActiveCheck;
   bool addVisual = false;
+  bool opensPopup = false;  // the bus then hears of the click beforehand
 };
 
 inline const ClickOptions kRepeatable{.deactivateAfterClick = false};

@@ -1,0 +1,47 @@
+#include "game/elements/Popup.h"
+
+#include <algorithm>
+
+#include "game/LevelFunctions.h"
+#include "game/Main.h"
+
+namespace game {
+namespace {
+
+constexpr double kCornerRadius = 20;
+constexpr double kCloseButtonGap = 5;
+constexpr double kCloseButtonRise = 10;
+
+}  // namespace
+
+Point Popup::CenteredPosition(double scale) const {
+  const double width = std::min<double>(Width() * scale, Main::WIDTH);
+  const double height = std::min<double>(Height() * scale, Main::HEIGHT);
+  return {(Main::WIDTH - width) / 2, (Main::HEIGHT - height) / 2};
+}
+
+void Popup::GrowTo(Point position, double scale) {
+  Animate(holder, kOpeningSeconds).Position(position).Scale(scale).Ease(ease::QuintOut);
+}
+
+void Popup::redrawMask() {
+  if (!holder->GetMask()) return;
+  const Rect bounds = LocalBounds();
+  holder->SetMask(platform::Mask{{0, 0, bounds.width, bounds.height}, kCornerRadius});
+}
+
+void Popup::closeButtonUpdatePosition() {
+  // A popup that has moved its button elsewhere places it itself.
+  if (!closeButton || closeButton->Parent() != popupHolderHolder.Get()) return;
+  const Rect area = holder->Transform().Apply(ShownArea());
+  const double reach = closeButton->Width() / 2 + kCloseButtonGap;
+  closeButton->SetPosition(
+      {closeButtonOnLeft_ ? area.x - reach : area.Right() + reach,
+       area.y + closeButton->Height() / 2 - kCloseButtonRise * closeButton->ScaleX()});
+}
+
+void Popup::ClosePopupRef() const { context->ClosePopup(); }
+
+Rect Popup::ShownArea() const { return holder->GetMask() ? holder->GetMask()->rect : Bounds(); }
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/scripting/HandlerRegistry.h"
+
+#include "game/LevelFunctions.h"
+#include "game/tools/Callback.h"
+
+namespace game {
+namespace {
+
+std::uint64_t registrationsMade = 0;
+
+}  // namespace
+
+bool HandlerRegistry::Embed(Registration registration,
+                            const Handler<const RegistrationPtr&>& install) {
+  registration.scene = scene_;
+  registration.serial = ++registrationsMade;
+  const CatchAnswer answer =
+      scene_.CatchEventCallback ? scene_.CatchEventCallback(registration) : CatchAnswer::kContinue;
+  if (answer == CatchAnswer::kStop) return false;
+  if (answer == CatchAnswer::kCallbackAndStop) {
+    Replay(registration.handler);
+    if (scene_.CatchEventDoneCallback) scene_.CatchEventDoneCallback();
+    return false;
+  }
+
+  const auto installed = std::make_shared<const Registration>(std::move(registration));
+  install(installed);
+  Callback::execute(CallbackEvent::SetCallbackForEvent, *installed);
+  if (answer == CatchAnswer::kCallbackAndContinue) Replay(installed->handler);
+  return true;
+}
+
+void HandlerRegistry::Run(RegistrationPtr registration) {
+  if (!scene_.listenToEvents) return;
+  Callback::execute(CallbackEvent::PreExecuteCallbackForEvent, *registration);
+  scene_.OnSecondsPassedFiredThisEvent = 0;
+  Execute(registration->handler);
+  if (!registration->permanent && registration->remove) registration->remove(*registration);
+  Callback::execute(CallbackEvent::ExecutedCallbackForEvent, *registration);
+}
+
+void HandlerRegistry::Execute(const Handler<>& handler) {
+  handler();
+  Callback::execute(CallbackEvent::ExecutedCallback, scene_);
+}
+
+// A replayed handler can meet clips that are not yet where they were; the hook puts them there.
+void HandlerRegistry::Replay(const Handler<>& handler) {
+  try {
+    handler();
+  } catch (const std::exception&) {
+    if (scene_.catchEventErrorCatchFunc) scene_.catchEventErrorCatchFunc();
+    handler();
+  }
+}
+
+void AnnounceRemoval(const Registration& registration) {
+  Callback::execute(CallbackEvent::RemovedCallbackForEvent, registration);
+}
+
+}  // namespace game
