@@ -46,15 +46,15 @@ Popup& CustomFunctions::OpenSecretPopup(const std::string& popupClass,
                                         PopupHandler onClosePopupCallback) {
   Popup& popup = OpenPopup(popupClass, std::move(onClosePopupCallback), {.drawOutline = false});
   FoundSecret();
-  AddSecretCaption(popup, MenuContent::me->FoundAllAchievements());
+  AddSecretCaption(popup, MenuContent::FoundAllAchievements());
   return popup;
 }
 
 void CustomFunctions::FoundSecret() {
   const int garden = LevelController::me->currentLevelInt;
-  SaveLoader::SetData(MenuContent::me->GetSecretString("orvel") + std::to_string(garden - 1), true);
+  SaveLoader::SetData(MenuContent::GetSecretString() + std::to_string(garden - 1), true);
 
-  const double volume = SoundController::me->GetMusicVolume();
+  const double volume = SoundController::GetMusicVolume();
   FadeMusicTo(0, kDuckSeconds);
   PlaySound("tinkelgeluidje2");
   OnSecondsPassed(kChimeSeconds, [volume] { FadeMusicTo(volume); });

@@ -1,5 +1,6 @@
 #include "game/LevelFunctions.h"
 
+#include "game/CustomFunctions.h"
 #include "game/Main.h"
 #include "game/controllers/DebugController.h"
 #include "game/controllers/GraphicsController.h"
@@ -82,7 +83,7 @@ void LevelFunctions::Join() {
 }
 
 void LevelFunctions::Start() {
-  if (LevelController::me->currentLevelType == "orvel") {
+  if (LevelController::me->currentLevelType == kOrvelType) {
     PlaybackController::me->SetFps(kGardenFramerate);
   }
   Enter();
@@ -125,7 +126,7 @@ void LevelFunctions::SetStep(int step) {
   OnSecondsPassedFiredThisEvent = 0;
   if (IsCurrentLevel()) Callback::execute(CallbackEvent::LevelSetStep, step);
   Callback::execute(CallbackEvent::SetStep, step);
-  if (DebugController::me) DebugController::me->SetStep(step);
+  if (DebugController::me) DebugController::me->SetTextStep(std::to_string(step));
 }
 
 void LevelFunctions::GotoStep(int step) {
@@ -136,13 +137,13 @@ void LevelFunctions::CompletedLevel() {
   d("REACHED END");
   LevelController& levels = *LevelController::me;
   Callback::execute(CallbackEvent::CompletedLevel, levels.currentLevelInt, levels.currentLevelType);
-  if (levels.currentLevelInt >= std::ssize(levels.levelOrder)) return Main::CompletedGame();
+  if (levels.currentLevelInt >= LevelController::LevelCount()) return Main::CompletedGame();
   if (Fader::IsInTransition()) return levels.NextLevelTransition();
   Fader::Transition([] { LevelController::me->NextLevelTransition(); });
 }
 
 void LevelFunctions::d(const std::string& text) {
-  if (DebugController::me) DebugController::me->SetDescription(text);
+  if (DebugController::me) DebugController::me->SetTextDescription(text);
 }
 
 void LevelFunctions::Cue(const std::string& cue) {
@@ -345,10 +346,9 @@ void LevelFunctions::OpenPopupOnClick(Node& button, std::string popupClass,
     }
     if (options.onCloseCallback) OnClosePopup(popup, options.onCloseCallback);
   };
-  OnClick(button, open,
-          {.deactivateAfterClick = false,
-           .isActiveCheck = options.isActiveCheck,
-           .opensPopup = true});
+  OnClick(
+      button, open,
+      {.deactivateAfterClick = false, .isActiveCheck = options.isActiveCheck, .opensPopup = true});
 }
 
 void LevelFunctions::OpenPopupOnClickButton(Clip& button, std::string popupClass,
@@ -399,29 +399,29 @@ void LevelFunctions::LockInteraction() { SetInteractionLock(true); }
 
 void LevelFunctions::UnlockInteraction() { SetInteractionLock(false); }
 
-void LevelFunctions::SaveGame() { SaveController::me->SaveQueued(); }
+void LevelFunctions::SaveGame() { SaveController::SaveQueued(); }
 
 void LevelFunctions::SetSaving(bool saving) { SaveController::doSave = saving; }
 
-void LevelFunctions::PlayMusic(const std::string& music) { SoundController::me->PlayMusic(music); }
+void LevelFunctions::PlayMusic(const std::string& music) { SoundController::PlayMusic(music); }
 
-void LevelFunctions::StopMusic() { SoundController::me->StopMusic(); }
+void LevelFunctions::StopMusic() { SoundController::StopMusic(); }
 
-void LevelFunctions::SetMusicVolume(double volume) { SoundController::me->SetMusicVolume(volume); }
+void LevelFunctions::SetMusicVolume(double volume) { SoundController::SetMusicVolume(volume); }
 
 void LevelFunctions::FadeMusicTo(double volume, double seconds) {
-  SoundController::me->FadeMusicTo(volume, seconds);
+  SoundController::FadeMusicTo(volume, seconds);
 }
 
 void LevelFunctions::FadeSoundTo(const std::string& sound, double volume, double seconds) {
-  SoundController::me->FadeSoundTo(sound, volume, seconds);
+  SoundController::FadeSoundTo(sound, volume, seconds);
 }
 
 void LevelFunctions::PlaySound(const std::string& sound, double volume, bool loop) {
-  if (!Main::loadingGame) SoundController::me->PlaySound(sound, volume, loop);
+  if (!Main::loadingGame) SoundController::PlaySound(sound, volume, loop);
 }
 
-void LevelFunctions::StopSound(const std::string& sound) { SoundController::me->StopSound(sound); }
+void LevelFunctions::StopSound(const std::string& sound) { SoundController::StopSound(sound); }
 
 void LevelFunctions::PlayRandomSound(const std::vector<std::string>& sounds) {
   PlaySound(Helper::choose(sounds));

@@ -51,6 +51,7 @@ struct Main::Services {
 void Main::ResetSwitches() {
   MOBILE = DEBUG = FULLSCREEN = preventNextStepHack = loadingGame = false;
   SOUND_ENABLED = MUSIC_ENABLED = true;
+  LevelFunctions::cinematicBarsPresent = false;
   rectDevice = scaledGameRect = {};
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/Main.h"
 #include "game/controllers/LevelController.h"
+#include "game/elements/AlertPopup.h"
+#include "game/elements/IntroOrvelPopupExt.h"
 #include "game/miscLogic/IntroOrvel.h"
 #include "platform/timeline/ClassSpace.h"
 
@@ -22,6 +24,9 @@ void RegisterGarden(platform::ClassSpace& classes, int number) {
 }  // namespace
 
 void RegisterScriptClasses(platform::ClassSpace& classes) {
+  classes.Register<AlertPopup>("AlertPopup");
+  classes.Register<IntroOrvelPopupExt>("IntroOrvelPopupExt");
+
   RegisterScene<IntroOrvel>(classes, Main::GetIntroString());
 }
 

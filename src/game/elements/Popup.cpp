@@ -15,8 +15,8 @@ constexpr double kCloseButtonRise = 10;
 }  // namespace
 
 Point Popup::CenteredPosition(double scale) const {
-  const double width = std::min<double>(Width() * scale, Main::WIDTH);
-  const double height = std::min<double>(Height() * scale, Main::HEIGHT);
+  const double width = std::min(Width() * scale, Main::WIDTH);
+  const double height = std::min(Height() * scale, Main::HEIGHT);
   return {(Main::WIDTH - width) / 2, (Main::HEIGHT - height) / 2};
 }
 

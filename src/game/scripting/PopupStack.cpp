@@ -129,7 +129,7 @@ void PopupStack::Mount(Popup& popup) {
 void PopupStack::StartGrowing(Popup& popup, Point goal, PopupLook look) {
   const Point origin = look.fromMouse
                            ? GraphicsController::popups->GlobalToLocal(TheStage().PointerPosition())
-                           : Point{Main::WIDTH / 2.0, Main::HEIGHT / 2.0};
+                           : Point{Main::WIDTH / 2, Main::HEIGHT / 2};
   popup.originX = origin.x;
   popup.originY = origin.y;
   popup.holder->SetPosition(origin);

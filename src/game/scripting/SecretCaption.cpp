@@ -32,7 +32,7 @@ void AddPrizeButton(Popup& popup, Point center) {
   TextButton& button = popup.context->CreateTextBoxButton("Menu_win_button");
   button.SetPosition(center);
   popup.AddChild(button);
-  popup.context->GotoLinkOnClickButton(button.inner, MenuContent::me->GetPrizeFormLink());
+  popup.context->GotoLinkOnClickButton(button.inner, MenuContent::GetPrizeFormLink());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr double kTipDrop = 80;
 constexpr double kTextRise = 35;
 constexpr double kSpareHeight = 5;
 
-bool TipIsHeeded() { return SaveLoader::GetData(kTipHeededKey); }
+bool TipIsHeeded() { return SaveLoader::GetData(kTipHeededKey).Flag(); }
 
 Tween FadeOut(const Handle<Textbox>& tip, double seconds) {
   StopTweens(tip);
@@ -29,7 +29,7 @@ Tween FadeOut(const Handle<Textbox>& tip, double seconds) {
 Handle<Textbox> ShowReadingTip(LevelFunctions& scene) {
   const Handle<Textbox> tip = scene.CreateTextbox("click_to_read", {.textAsBitmap = false});
   GraphicsController::popups->AddChild(tip);
-  tip->SetPosition({Main::WIDTH / 2.0, kTipY + kTipRise});
+  tip->SetPosition({Main::WIDTH / 2, kTipY + kTipRise});
   tip->SetAlpha(0);
   Animate(tip, 0.8).Y(kTipY).Alpha(1).Delay(1.4);
 
@@ -54,7 +54,7 @@ void ShowText(Popup& popup, const std::string& key) {
   TextfieldHandler::SetTextfieldTranslation(field, key);
   field.SetAutoSize(platform::AutoSize::kCenter);
   field.SetAutoSize(platform::AutoSize::kNone);
-  field.SetX(field.X() + Main::WIDTH / 2.0 - field.Bounds().Center().x);
+  field.SetX(field.X() + Main::WIDTH / 2 - field.Bounds().Center().x);
   field.SetBoxHeight(field.BoxHeight() + kSpareHeight);
   PlaceText(field);
 
