@@ -92,6 +92,13 @@ void TextfieldHandler::AddTextElement(TextField& field, const std::string& key) 
 
 void TextfieldHandler::AddTextElement(Textbox& box, const std::string& key) { Add(box, key); }
 
+std::string TextfieldHandler::KeyOf(const Node& element) {
+  for (const Entry& entry : elementInfo) {
+    if (entry.element.Get() == &element) return entry.id;
+  }
+  return "";
+}
+
 void TextfieldHandler::PopulateTextfield(TextField& field, const std::string& key) {
   const auto answers = Callback::execute(CallbackEvent::prePopulateTextfield, key);
   const std::string& shown = answers.empty() ? key : answers.front();

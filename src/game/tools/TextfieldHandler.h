@@ -22,6 +22,8 @@ class TextfieldHandler {
   static void PopulateTextfield(TextField& field, const std::string& key);
 
   static void AddTextElement(Textbox& box, const std::string& key);
+  // The key that a field or text box is bound to; empty when there is none.
+  static std::string KeyOf(const Node& element);
 };
 
 }  // namespace game

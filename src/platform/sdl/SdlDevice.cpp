@@ -36,20 +36,35 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, Size size) {
   return window;
 }
 
+DeviceFacts FactsFor(const SdlOptions& options) {
+  DeviceFacts facts = ReadSystemFacts(options.maker, options.title);
+  facts.screen = options.screen.value_or(facts.screen);
+  facts.dpi = options.dpi.value_or(facts.dpi);
+  return facts;
+}
+
 int Whole(double pixels) { return static_cast<int>(std::lround(pixels)); }
 
 }  // namespace
 
 SdlDevice::SdlDevice(const SdlOptions& options)
     : video_(VideoDrivers(), SDL_HINT_DEFAULT),
-      facts_(ReadSystemFacts(options.maker, options.title)),
+      windowIsScreen_(options.screen.has_value()),
+      facts_(FactsFor(options)),
       window_(OpenWindow(options.title, facts_.screen)),
       renderer_(window_.get()),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
       displaySize_(renderer_.OutputSize()) {
   SDL_StopTextInput();  // no input method may swallow keys
   SetIdleMode(IdleMode::kNormal);
+  if (windowIsScreen_) SDL_SetWindowResizable(window_.get(), SDL_FALSE);
   MatchMonitor();
+}
+
+void SdlDevice::ShowError(const std::string& message) {
+  SDL_HideWindow(window_.get());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()), message.c_str(),
+                           nullptr);
 }
 
 double SdlDevice::Milliseconds() const {
@@ -184,6 +199,7 @@ void SdlDevice::PlaceWindow(const Rect& place) {
 }
 
 void SdlDevice::SetFullScreen(bool fullScreen) {
+  if (windowIsScreen_) return;
   SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 

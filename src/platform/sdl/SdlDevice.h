@@ -16,12 +16,18 @@ namespace platform {
 struct SdlOptions {
   std::string maker;
   std::string title;
+  // To stand in for another device: a window of this fixed size is then the whole screen.
+  std::optional<Size> screen;
+  std::optional<int> dpi;
 };
 
 class SdlDevice : public Device, private Reviews {
  public:
   // Throws SdlError when there is no display or no OpenGL. The window appears with its first frame.
   explicit SdlDevice(const SdlOptions& options);
+
+  // In a message box; it returns when the player has dismissed that.
+  void ShowError(const std::string& message);
 
   const DeviceFacts& Facts() const override { return facts_; }
   double Milliseconds() const override;
@@ -64,6 +70,7 @@ class SdlDevice : public Device, private Reviews {
 
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   SdlVideo video_;
+  const bool windowIsScreen_;
   DeviceFacts facts_;
   SdlPtr<SDL_Window> window_;
   Renderer renderer_;

@@ -1,0 +1,32 @@
+// A program's command line, taken apart piece by piece. Mistakes throw std::invalid_argument.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+
+namespace game {
+
+int ParseWhole(std::string_view text);
+double ParseNumber(std::string_view text);
+
+class Arguments {
+ public:
+  Arguments(int argc, char** argv) : rest_(argv + 1, argv + argc) {}
+
+  bool TakeFlag(std::string_view option);
+  std::optional<std::string> TakeValue(std::string_view option);
+  std::optional<int> TakePositive(std::string_view option);
+  std::optional<platform::Size> TakeSize(std::string_view option);  // "WxH"
+  // The first of what the options have left; `role` names it when it is missing.
+  std::string TakeOperand(std::string_view role);
+  void ExpectNoMore() const;
+
+ private:
+  std::vector<std::string> rest_;
+};
+
+}  // namespace game
