@@ -130,9 +130,10 @@ void Container::MarkOnStage(Node& node, bool onStage) {
 }
 
 void Container::Announce(Node& node, bool onStage) {
-  if (!node.onStage_ || node.announced_ == onStage) return;
-  node.announced_ = onStage;
-  (onStage ? node.addedToStage : node.removedFromStage).Dispatch();
+  if (!node.onStage_) return;
+  if (std::exchange(node.announced_, onStage) != onStage) {
+    (onStage ? node.addedToStage : node.removedFromStage).Dispatch();
+  }
   if (auto* container = dynamic_cast<Container*>(&node)) {
     for (Node* child : std::vector(container->children_)) {
       if (child->parent_ == container) Announce(*child, onStage);
