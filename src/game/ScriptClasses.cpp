@@ -4,6 +4,7 @@
 #include "game/controllers/LevelController.h"
 #include "game/elements/AlertPopup.h"
 #include "game/elements/IntroOrvelPopupExt.h"
+#include "game/levelLogic/orvel/Level1Orvel.h"
 #include "game/miscLogic/IntroOrvel.h"
 #include "platform/timeline/ClassSpace.h"
 
@@ -28,6 +29,7 @@ void RegisterScriptClasses(platform::ClassSpace& classes) {
   classes.Register<IntroOrvelPopupExt>("IntroOrvelPopupExt");
 
   RegisterScene<IntroOrvel>(classes, Main::GetIntroString());
+  RegisterGarden<Level1Orvel>(classes, 1);
 }
 
 }  // namespace game
