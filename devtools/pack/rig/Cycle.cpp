@@ -11,8 +11,9 @@ constexpr double kPi = std::numbers::pi;
 double Smooth(double t) { return (1 - std::cos(kPi * t)) / 2; }
 
 struct Footing {
-  double place = 0;  // along the way, in cycles
-  double swing = 0;  // 0 on the ground, else how far through its step
+  double place = 0;     // along the way, in cycles
+  double swing = 0;     // 0 on the ground, else how far through its step
+  double underWay = 1;  // 0 in the stand at either end of the walk
 };
 
 // A foot comes down where the body will be halfway through its stay there.
@@ -29,12 +30,13 @@ Footing FootingOf(double leaves, double contact, double done, std::optional<int>
   const auto isTaken = [&](double from) {
     return from + airborne / 2 >= 0 && from + airborne / 2 < end;
   };
-  if (!isTaken(start)) return {start < 0 ? 0 : end};
+  if (!isTaken(start)) return {.place = start < 0 ? 0 : end, .underWay = 0};
   const double from = isTaken(start - 1) ? landing - 1 : 0;
   const double to = isTaken(start + 1) ? landing : end;
   const double off = std::max(0.0, start);
   const double swing = std::min(1.0, (done - off) / (std::min(end, start + airborne) - off));
-  return {std::lerp(from, to, Smooth(swing)), swing < 1 ? swing : 0};
+  return {std::lerp(from, to, Smooth(swing)), swing < 1 ? swing : 0,
+          std::lerp(double(isTaken(start - 1)), double(isTaken(start + 1)), Smooth(swing))};
 }
 
 }  // namespace
@@ -45,8 +47,9 @@ Pose Gait::Feet(double done, std::optional<int> total, Point step) const {
   for (const auto& [foot, leaves] : feet) {
     const Footing footing = FootingOf(leaves, contact, done, total);
     const Point offset = step * (footing.place - done);
+    const double shift = track.contains(foot) ? track.at(foot) * footing.underWay : 0;
     const double height = std::sin(kPi * footing.swing);
-    pose.numbers[{foot, kStepX}] = offset.x;
+    pose.numbers[{foot, kStepX}] = offset.x + shift;
     pose.numbers[{foot, kStepY}] = offset.y - lift * height;
     // The toe trails as the foot leaves the ground, and tips up a little before it lands.
     pose.numbers[{foot, kTurn}] = roll * height * (1.5 - 2 * footing.swing);

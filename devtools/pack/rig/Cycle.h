@@ -11,7 +11,8 @@ namespace pack {
 
 // Where the feet go while a figure covers some distance.
 struct Gait {
-  std::map<int, double> feet;  // by the limb's end bone: when in the cycle it leaves the ground
+  std::map<int, double> feet;   // by the limb's end bone: when in the cycle it leaves the ground
+  std::map<int, double> track;  // likewise: how far forward of its standing place it treads
   double stride = 0;
   double contact = 0.6;
   double lift = 0;

@@ -139,8 +139,14 @@ Gait ReadGait(const Figure& figure, const Yaml& source, double size) {
             .roll = source.NumberOr("roll", 0)};
   gait.contact = source.NumberOr("contact", gait.contact);
   if (gait.contact <= 0 || gait.contact >= 1) source.Fail("contact lies between 0 and 1");
+  const auto footOf = [&figure](const Yaml& limb) {
+    return figure.limbs[Choose(figure.limbNames, limb, "limb")].bones.back();
+  };
   for (const auto& [limb, leaves] : source.EntriesOf("feet")) {
-    gait.feet[figure.limbs[Choose(figure.limbNames, limb, "limb")].bones.back()] = leaves.Number();
+    gait.feet[footOf(limb)] = leaves.Number();
+  }
+  for (const auto& [limb, shift] : source.EntriesOf("track")) {
+    gait.track[footOf(limb)] = shift.Number() * size;
   }
   return gait;
 }
@@ -151,8 +157,8 @@ Pose ReadPose(const Figure& figure, const Yaml& value) { return PoseReader(figur
 
 Cycle ReadCycle(const Figure& figure, const Yaml& name) {
   const auto& [source, size] = Choose(figure.cycles, name, "cycle");
-  source.AllowKeys(
-      {"frames", "once", "pose", "keys", "waves", "stride", "feet", "contact", "lift", "roll"});
+  source.AllowKeys({"frames", "once", "pose", "keys", "waves", "stride", "feet", "track", "contact",
+                    "lift", "roll"});
   const PoseReader reader(figure, size);
   Cycle cycle{.frames = source["frames"].Integer(),
               .once = source.FlagOr("once", false),
