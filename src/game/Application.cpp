@@ -1,7 +1,6 @@
 #include "game/Application.h"
 
 #include "game/LF.h"
-#include "game/LevelFunctions.h"
 #include "game/Main.h"
 #include "game/MainAirAndroid.h"
 #include "game/ScriptClasses.h"
@@ -24,7 +23,6 @@ Application::Application(platform::Device& device, Configuration configuration)
         device.Quit();
       }) {
   Main::ResetSwitches();
-  LevelFunctions::cinematicBarsPresent = false;
   RegisterScriptClasses(runtime_.GetClasses());
   runtime_.sentByFrameScript.Connect(runtime_.GetStage(), &LF::SentEvent);
 
