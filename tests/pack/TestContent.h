@@ -14,7 +14,7 @@ class TestContent {
   // A few coloured blocks, and a two-legged figure made of them.
   TestContent() {
     Write("packages.yaml", "test: {folders: [scene]}");
-    Write("scene/blocks.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" data-finish="none">
+    Write("scene/blocks.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" data-finish="none">
       <g fill="#ff0000" transform="translate(100 0)" display="none">
         <rect id="red" x="0" y="20" width="30" height="10" data-pivot="115 25"/>
       </g>
@@ -22,7 +22,7 @@ class TestContent {
       <rect id="leg" x="-5" y="-80" width="14" height="80"/>
       <rect id="eyes" x="0" y="-110" width="4" height="4"/>
       <rect id="eyes-shut" x="0" y="-108" width="4" height="1"/>
-    </svg>)");
+    </svg>)svg");
     Write("scene/walker.rig.yaml", R"(
 walker:
   drawings: blocks.svg
