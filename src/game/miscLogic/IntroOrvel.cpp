@@ -8,7 +8,6 @@
 #include "game/controllers/MenuController.h"
 #include "game/controllers/PlaybackController.h"
 #include "game/elements/Fader.h"
-#include "game/elements/IntroOrvelPopupExt.h"
 #include "game/elements/Textbox.h"
 #include "game/tools/SaveLoader.h"
 
@@ -70,7 +69,7 @@ void IntroOrvel::Remove() {
 
 void IntroOrvel::Play() {
   Animate(*playKnop, kPlayButtonFadeSeconds).Alpha(0).Y(playKnop->Y() - kPlayButtonRise);
-  if (SaveLoader::GetData(LevelController::me->GetCompletedLevelsString()).ToInt() > 0) {
+  if (SaveLoader::GetData(LevelController::me->GetCompletedLevelsString()).Integer() > 0) {
     Resume();
   } else {
     BeginStory();
@@ -91,7 +90,7 @@ void IntroOrvel::OpenStoryPage() {
   Main::MUSIC_ENABLED = *std::exchange(musicWasEnabled_, std::nullopt);
   RemoveClick(*playKnop);
   Fader::FadeDown();
-  Popup& page = OpenPopup(IntroOrvelPopupExt::kClass, [this] { ShowNight(); },
+  Popup& page = OpenPopup("IntroOrvelPopupExt", [this] { ShowNight(); },
                           {.drawOutline = false, .fromMouse = false});
   page.closeDelay = kStoryCloseDelay;
   page.noTweenDown = true;
@@ -111,7 +110,7 @@ void IntroOrvel::Resume() {
   MenuController::me->ToggleMenuTranstion([title = Handle(this)] {
     if (title) title->RemoveClick(*title->playKnop);
     LevelController& levels = *LevelController::me;
-    const int saved = SaveLoader::GetData(levels.GetCurrentLevelString()).ToInt();
+    const int saved = SaveLoader::GetData(levels.GetCurrentLevelString()).Integer();
     levels.StreamAndGotoLevel(std::clamp(saved, 1, LevelController::LevelCount()), kOrvelType,
                               [] { Fader::FadeDown(); });
   });
