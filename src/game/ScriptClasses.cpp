@@ -6,6 +6,7 @@
 #include "game/elements/IntroOrvelPopupExt.h"
 #include "game/levelLogic/orvel/Level1Orvel.h"
 #include "game/miscLogic/IntroOrvel.h"
+#include "game/miscLogic/LevelTransition.h"
 #include "platform/timeline/ClassSpace.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterScriptClasses(platform::ClassSpace& classes) {
   classes.Register<IntroOrvelPopupExt>("IntroOrvelPopupExt");
 
   RegisterScene<IntroOrvel>(classes, Main::GetIntroString());
+  classes.Register<LevelTransition>(kInterludeClass);
   RegisterGarden<Level1Orvel>(classes, 1);
 }
 
