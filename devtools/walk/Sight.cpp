@@ -39,7 +39,8 @@ void VisitBelow(const Node& node, const std::function<void(Node&)>& visit) {
 }
 
 std::string KeyOf(const Node& node) {
-  return dynamic_cast<const game::Textbox*>(&node) ? game::TextfieldHandler::KeyOf(node) : "";
+  const auto* button = dynamic_cast<const game::TextButton*>(&node);
+  return button ? game::TextfieldHandler::KeyOf(button->inner) : "";
 }
 
 std::string ClassOf(const Node& node) {
