@@ -5,6 +5,7 @@
 #include "game/elements/AlertPopup.h"
 #include "game/elements/IntroOrvelPopupExt.h"
 #include "game/levelLogic/orvel/Level1Orvel.h"
+#include "game/levelLogic/orvel/Level4Orvel.h"
 #include "game/miscLogic/IntroOrvel.h"
 #include "game/miscLogic/LevelTransition.h"
 #include "platform/timeline/ClassSpace.h"
@@ -32,6 +33,7 @@ void RegisterScriptClasses(platform::ClassSpace& classes) {
   RegisterScene<IntroOrvel>(classes, Main::GetIntroString());
   classes.Register<LevelTransition>(kInterludeClass);
   RegisterGarden<Level1Orvel>(classes, 1);
+  RegisterGarden<Level4Orvel>(classes, 4);
 }
 
 }  // namespace game
