@@ -3,6 +3,8 @@
 #include "game/Main.h"
 #include "game/controllers/LevelController.h"
 #include "game/elements/AlertPopup.h"
+#include "game/elements/CreditsOutroPopupOrvel.h"
+#include "game/elements/CreditsRollPopup.h"
 #include "game/elements/IntroOrvelPopupExt.h"
 #include "game/levelLogic/orvel/Level1Orvel.h"
 #include "game/levelLogic/orvel/Level4Orvel.h"
@@ -28,6 +30,8 @@ void RegisterGarden(platform::ClassSpace& classes, int number) {
 
 void RegisterScriptClasses(platform::ClassSpace& classes) {
   classes.Register<AlertPopup>("AlertPopup");
+  classes.Register<CreditsOutroPopupOrvel>(Main::GetCreditsOutroPopup());
+  classes.Register<CreditsRollPopup>(CreditsRollPopup::kClassName);
   classes.Register<IntroOrvelPopupExt>("IntroOrvelPopupExt");
 
   RegisterScene<IntroOrvel>(classes, Main::GetIntroString());

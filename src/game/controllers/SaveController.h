@@ -9,6 +9,7 @@ class SaveController {
 
   // This edition keeps developer snapshots only, so an ordinary request writes nothing.
   static void SaveQueued() {}
+  static void ClearLevelSave();
 };
 
 }  // namespace game

@@ -63,6 +63,11 @@ void TextField::SetHalo(std::optional<Halo> halo) {
   Reflow();
 }
 
+double TextField::Baseline() const {
+  const Font* font = Fonts().Find(format_.font);
+  return kGutter + (font ? font->ascent * format_.size : 0);
+}
+
 Rect TextField::ContentBounds(const Matrix& transform) const { return transform.Apply(box_); }
 
 void TextField::DrawContent(Canvas& canvas, const Paint& paint) const {

@@ -44,6 +44,8 @@ class TextField : public Node {
   double TextWidth() const { return Layout().width; }
   double TextHeight() const { return Layout().height; }
   int LineCount() const { return static_cast<int>(Layout().lines.size()); }
+  // The y on which the first line stands.
+  double Baseline() const;
   // The tight bounds of the letters, in the field's own space like the next.
   Rect InkBounds() const { return Layout().ink; }
   // One for each character of the text; a line break has none.
