@@ -1,4 +1,5 @@
 #include "Yard.h"
+#include "game/controllers/GraphicsController.h"
 #include "game/controllers/SoundController.h"
 #include "game/elements/Textbox.h"
 #include "game/tools/SaveLoader.h"
@@ -71,7 +72,8 @@ TEST_F(Popups, AThousandOpeningsLeaveNothingBehind) {
 TEST_F(Popups, TheTextPopupShowsItsTipOnceAndClosesOnAnyClick) {
   scene->OpenTextPopupOnClick(Bell(), "short");
   scene->OpenTextPopupOnClick(Door(), "two\\nlines");
-  EXPECT_EQ(walk::FindAll("click_to_read").size(), 2);
+  const auto tips = [] { return GraphicsController::popups->ChildrenOfType<Textbox>().size(); };
+  EXPECT_EQ(tips(), 2);
   const auto alignment = [this] {
     return scene->GetTopPopup()->Get<TextField>("textfield").Format().align;
   };
@@ -81,7 +83,7 @@ TEST_F(Popups, TheTextPopupShowsItsTipOnceAndClosesOnAnyClick) {
   Play("click 642 422\nexpect not popup\ntap door\nwait 0.5");
   EXPECT_EQ(alignment(), platform::TextAlign::kLeft);
   scene->OpenTextPopupOnClick(Bell(), "short");
-  EXPECT_THAT(walk::FindAll("click_to_read"), testing::IsEmpty());
+  EXPECT_EQ(tips(), 0);
 }
 
 TEST_F(Popups, OnlyYesAnswersThePrompt) {
