@@ -42,7 +42,7 @@ void IntroOrvel::Start() {
   PlayMusic("Sleigh_Bells");
   SetMusicVolume(kMusicVolume);
   Stop();
-  OnClickButton(*playKnop, [this] { Play(); }, kRepeatable);
+  OnClickButton(playKnop->inner, [this] { Play(); }, kRepeatable);
   brackwendButton->SetVisible(false);
 }
 
@@ -88,7 +88,7 @@ void IntroOrvel::BeginStory() {
 
 void IntroOrvel::OpenStoryPage() {
   Main::MUSIC_ENABLED = *std::exchange(musicWasEnabled_, std::nullopt);
-  RemoveClick(*playKnop);
+  RemoveClick(playKnop->inner);
   Fader::FadeDown();
   Popup& page = OpenPopup("IntroOrvelPopupExt", [this] { ShowNight(); },
                           {.drawOutline = false, .fromMouse = false});
@@ -108,7 +108,7 @@ void IntroOrvel::ShowNight() {
 
 void IntroOrvel::Resume() {
   MenuController::me->ToggleMenuTranstion([title = Handle(this)] {
-    if (title) title->RemoveClick(*title->playKnop);
+    if (title) title->RemoveClick(title->playKnop->inner);
     LevelController& levels = *LevelController::me;
     const int saved = SaveLoader::GetData(levels.GetCurrentLevelString()).Integer();
     levels.StreamAndGotoLevel(std::clamp(saved, 1, LevelController::LevelCount()), kOrvelType,
