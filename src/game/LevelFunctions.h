@@ -17,6 +17,7 @@
 #include "game/scripting/Options.h"
 #include "game/scripting/Registration.h"
 #include "game/scripting/SceneTimer.h"
+#include "game/snapshot/SavedFields.h"
 #include "platform/timeline/Symbol.h"
 
 namespace game {
@@ -167,19 +168,28 @@ class LevelFunctions : public Clip {
   inline static Handle<LevelFunctions> levelMe;     // the scene that receives named events
   inline static bool cinematicBarsPresent = false;  // the interaction lock
 
-  bool listenToEvents = true;  // while it is off no handler runs
-  int levelNum = 0;
-  int stepNum = 0;
-  int OnSecondsPassedFiredThisEvent = 0;  // numbers the timers of one step or handler
+  SavedFields savedFields;
+  bool& listenToEvents = Saved("listenToEvents", true);  // while it is off no handler runs
+  int& levelNum = Saved("levelNum", 0);
+  int& stepNum = Saved("stepNum", 0);
+  // Numbers the timers of one step or handler.
+  int& OnSecondsPassedFiredThisEvent = Saved("OnSecondsPassedFiredThisEvent", 0);
+  int& frame = Saved("frame", 0);  // counts updates
+  bool& pauseBehindPopup = Saved("pauseBehindPopup", true);
+  bool& isMenu = Saved("isMenu", false);  // the title scene
   double scaleOffsetButtonDef;
-  int frame = 0;  // counts updates
+  double scaleOffsetButton;
   // The hooks of a snapshot replay.
   Handler<> catchEventErrorCatchFunc;
   Function<CatchAnswer(const Registration&)> CatchEventCallback;
   Handler<> CatchEventDoneCallback;
-  bool pauseBehindPopup = true;
-  bool isMenu = false;  // the title scene
-  double scaleOffsetButton;
+
+ protected:
+  // Declares a field that level snapshots keep: `int& meows = Saved("meows", 0);`
+  template <class T>
+  T& Saved(std::string name, T initial) {
+    return savedFields.Add(std::move(name), std::move(initial));
+  }
 
  private:
   struct Services;

@@ -37,9 +37,9 @@ class Level1Orvel : public CustomFunctions {
   Instance<Button> kerstboomklokjeknop{this, "kerstboomklokjeknop"};
   Instance<Button> kerstbalgeheimknop{this, "kerstbalgeheimknop"};  // the ball with the secret
 
-  int pembomiauw = 0;             // meows so far
-  int loopsplayed = 0;            // rounds of the rabbit's ears
-  bool pembobijkerstbal = false;  // the cat sits at the tree ball
+  int& pembomiauw = Saved("pembomiauw", 0);                   // meows so far
+  int& loopsplayed = Saved("loopsplayed", 0);                 // rounds of the rabbit's ears
+  bool& pembobijkerstbal = Saved("pembobijkerstbal", false);  // the cat sits at the tree ball
 
  private:
   void OfferDecorations();
@@ -59,7 +59,7 @@ class Level1Orvel : public CustomFunctions {
   void OnTreeBallOpened(Popup& closeUp);
   void LeadCatToBall(Popup& closeUp);
 
-  bool mayMeow_ = true;
+  bool& mayMeow_ = Saved("mayMeow", true);
 };
 
 }  // namespace game
