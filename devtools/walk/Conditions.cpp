@@ -56,10 +56,11 @@ bool IsOnFrame(Playthrough&, Words words) {
   return false;
 }
 
-// The stored value is read as the game would read one of the expected kind.
+// A key that is set is read as the game would read one of the expected kind.
 bool IsSaved(Playthrough&, Words words) {
   const Value& stored = game::SaveLoader::GetData(words[0]);
   const Value expected = ParseValue(words[1]);
+  if (stored.IsNull()) return expected.IsNull();
   if (expected.If<bool>()) return stored.Flag() == expected.Flag();
   if (expected.If<double>()) return stored.Number() == expected.Number();
   return stored == expected;

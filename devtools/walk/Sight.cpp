@@ -139,6 +139,9 @@ std::vector<Node*> FindAll(std::string_view name) {
 }
 
 std::string NameOf(const Node& node) {
+  if (const auto* face = dynamic_cast<const game::Textbox*>(&node); face && face->holder) {
+    return NameOf(face->holder);
+  }
   if (std::string key = KeyOf(node); !key.empty()) return key;
   const bool isUnnamed = node.Name().starts_with("instance") && !ClassOf(node).empty();
   return isUnnamed ? ClassOf(node) : node.Name();
