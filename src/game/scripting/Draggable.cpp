@@ -35,10 +35,7 @@ void Draggable::Start(LevelFunctions& scene, Clip& item, Handlers handlers) {
 
 void Draggable::Remove() {
   if (!item_) return;
-  if (Flags(item_).isDragging) {
-    Flags(item_).isDragging = false;
-    TheStage().StopDrag();
-  }
+  if (Flags(item_).isDragging) LetGo();
   std::exchange(item_, nullptr)->SetHandCursor(false);
   EndTasks();
   if (const Handler<> onRemove = std::exchange(onRemove_, nullptr)) onRemove();
