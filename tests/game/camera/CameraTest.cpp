@@ -7,6 +7,7 @@
 #include "game/controllers/LevelController.h"
 #include "game/controllers/PlaybackController.h"
 #include "game/controllers/ScreenController.h"
+#include "game/elements/MenuButtons.h"
 #include "game/elements/TextBubble.h"
 #include "game/elements/Textbox.h"
 #include "game/tools/Callback.h"
@@ -37,7 +38,8 @@ class BareGarden : public CustomFunctions {
   void Start() override {
     CustomFunctions::Start();
     AddThing(kCat).SetName("sleeping_Pembo");
-    OnClick(bell, [this] { ++rings; }, kRepeatable);
+    OnClick(
+        bell, [this] { ++rings; }, kRepeatable);
   }
 
   Button& bell = Add<Button>(RoundedOutline({540, 320, 200, 200}));
@@ -272,7 +274,7 @@ TEST_F(Camera, TenCornerTapsInTheMenuUnlockDeveloperMode) {
     while (times-- > 0) player.Click({2300, 1040});
   };
   tapCorner(10);
-  player.Key(platform::key::kEscape);
+  player.Tap("SettingsButton");
   Settle();
   tapCorner(9);
   player.Click({2230, 1040});
@@ -282,7 +284,7 @@ TEST_F(Camera, TenCornerTapsInTheMenuUnlockDeveloperMode) {
   EXPECT_TRUE(Main::DEBUG && GraphicsController::debug->IsVisible());
   EXPECT_TRUE(SaveLoader::GetData("debug").Flag());
 
-  player.Key(platform::key::kEscape);
+  player.Tap("SettingsButton");
   player.Press({2000, 500}, 0);
   player.Press({2100, 600}, 1);
   EXPECT_EQ(PlaybackController::me->GetSpeedFactor(), 25);
@@ -323,6 +325,7 @@ TEST_F(Camera, NoOrderOfEventsLeavesClicksOffOrTheCameraStuck) {
       [&] { lift(1); },
       [&] { game.Wait(player.Roll(0, 3)); },
       [&] { player.Key(platform::key::kEscape); },
+      [&] { lift(0), player.Click(MenuButtons::me->settingsButton->GlobalBounds().Center()); },
       [&] { garden->LockInteraction(); },
       [&] { garden->UnlockInteraction(); },
       [&] { garden->Cue(player.Chance(0.5) ? "zoom_out" : "zoom_out_meet_toby"); },
@@ -340,7 +343,7 @@ TEST_F(Camera, NoOrderOfEventsLeavesClicksOffOrTheCameraStuck) {
     closePopup();
     garden->UnlockInteraction();
     Settle();
-    if (walk::IsMenuOpen()) player.Key(platform::key::kEscape);
+    if (walk::IsMenuOpen()) player.Tap("SettingsButton");
     ExpectNothingStuck();
   }
 }
@@ -348,10 +351,11 @@ TEST_F(Camera, NoOrderOfEventsLeavesClicksOffOrTheCameraStuck) {
 class CameraOnADesktop : public Camera {
  protected:
   CameraOnADesktop()
-      : Camera({.configuration = Configuration::kTouch, .device = {.size = {2340, 1080}}}) {}
+      : Camera({.configuration = Configuration::kTouch, .device = {.size = {2048, 1536}}}) {}
 };
 
 TEST_F(CameraOnADesktop, TheMousePansAndTheWheelZooms) {
+  EXPECT_EQ(Layer(), Fits().showAllMat) << "the title scene must not move it as it leaves";
   FirstTouch();
   EXPECT_TRUE(BellRings());
   for (int notch = 0; notch < 30; ++notch) player.Wheel(1);
