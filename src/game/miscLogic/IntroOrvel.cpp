@@ -42,7 +42,8 @@ void IntroOrvel::Start() {
   PlayMusic("Sleigh_Bells");
   SetMusicVolume(kMusicVolume);
   Stop();
-  OnClickButton(playKnop->inner, [this] { Play(); }, kRepeatable);
+  OnClickButton(
+      playKnop->inner, [this] { Play(); }, kRepeatable);
   brackwendButton->SetVisible(false);
 }
 
@@ -58,12 +59,7 @@ void IntroOrvel::Exit() {
 
 void IntroOrvel::Remove() {
   if (musicWasEnabled_) Main::MUSIC_ENABLED = *musicWasEnabled_;
-  Container& content = *GraphicsController::contentHolder;
-  if (Main::MOBILE) {
-    content.SetMask(prevMask);
-    StopTweens(content);
-    content.SetY(0);
-  }
+  if (Main::MOBILE) GraphicsController::contentHolder->SetMask(prevMask);
   CustomFunctions::Remove();
 }
 
@@ -101,9 +97,8 @@ void IntroOrvel::OpenStoryPage() {
 void IntroOrvel::ShowNight() {
   GotoAndStop(nacht, 2);
   OnEvent("raam", [this] { Cue("zoom_in_window"); });
-  OnReachedEndOfAnimation(twee_tuinen, [] {
-    Fader::Transition([] { LevelController::me->NextLevelTransition(); });
-  });
+  OnReachedEndOfAnimation(
+      twee_tuinen, [] { Fader::Transition([] { LevelController::me->NextLevelTransition(); }); });
 }
 
 void IntroOrvel::Resume() {
