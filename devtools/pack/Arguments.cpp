@@ -8,8 +8,9 @@ namespace pack {
 namespace {
 
 const std::set<std::string> kSwitches{"--hotspots", "--bones", "--help"};
-const std::set<std::string> kOptions{"--content", "--cache", "--only",  "--frame", "--after", "--count",
-                                     "--with",    "--area",  "--scale", "--paper", "--over"};
+const std::set<std::string> kOptions{"--content", "--cache", "--only", "--frame",
+                                     "--after",   "--count", "--with", "--area",
+                                     "--scale",   "--paper", "--over"};
 
 }  // namespace
 

@@ -49,7 +49,9 @@ walker:
   // Writes the timelines, and compiles the one called Scene.
   SymbolPtr Compile(const std::string& timelines) {
     Write("scene/scene.yaml", "drawings: blocks.svg\n" + timelines);
-    return Studio(Folder(), cache).Compile([](Compiler& all) { all.Named("Scene"); }).symbols.back();
+    return Studio(Folder(), cache)
+        .Compile([](Compiler& all) { all.Named("Scene"); })
+        .symbols.back();
   }
 
   std::filesystem::path Folder() const { return folder.Path() + "/content"; }

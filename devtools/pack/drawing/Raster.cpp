@@ -57,7 +57,8 @@ void Render(const std::string& cutout, Raster& raster) {
   const Context context(cairo_create(surface.get()), cairo_destroy);
   const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
   GError* error = nullptr;
-  rsvg_handle_render_document(Open(cutout, raster.Bounds()).get(), context.get(), &viewport, &error);
+  rsvg_handle_render_document(Open(cutout, raster.Bounds()).get(), context.get(), &viewport,
+                              &error);
   ThrowIfSet(error);
   cairo_surface_flush(surface.get());
   // Cairo's bytes run blue, green, red, alpha.

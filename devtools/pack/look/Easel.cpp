@@ -44,7 +44,8 @@ Clip& ClipAt(const platform::Symbol& symbol, int frame, int after) {
 }
 
 void Write(Canvas& canvas, const std::string& text, Point where, platform::Rgb colour) {
-  const platform::TextBlock block{.text = text, .font = "Mali Regular", .size = 15, .color = colour};
+  const platform::TextBlock block{
+      .text = text, .font = "Mali Regular", .size = 15, .color = colour};
   platform::Make<platform::TextField>(block).Draw(canvas, {Matrix::Translation(where)});
 }
 
@@ -92,12 +93,13 @@ Layout LayOut(const Easel& easel, const std::vector<Clip*>& clips) {
 
   Layout layout{easel.area.value_or(isScene && isOnScreen ? kScreen : shown.Inflated(kMargin))};
   const double square = std::sqrt(1.2 * count * layout.area.height / layout.area.width);
-  layout.columns = std::clamp(easel.columns > 0 ? easel.columns : int(std::round(square)), 1, count);
+  layout.columns =
+      std::clamp(easel.columns > 0 ? easel.columns : int(std::round(square)), 1, count);
   layout.rows = (count + layout.columns - 1) / layout.columns;
   const double side = count == 1 ? kScreen.width : kSheetSide;
-  layout.scale = easel.scale.value_or(
-      std::min({kLargestScale, side / (layout.columns * layout.area.width),
-                side / (layout.rows * layout.area.height)}));
+  layout.scale =
+      easel.scale.value_or(std::min({kLargestScale, side / (layout.columns * layout.area.width),
+                                     side / (layout.rows * layout.area.height)}));
   layout.captionHeight = count == 1 ? 0 : kCaptionHeight;
   return layout;
 }

@@ -34,7 +34,8 @@ class Director {
   std::vector<Panel> Sheet(const std::string& name) {
     const SymbolPtr symbol = Subject(name);
     const FrameRange range = Frames(*symbol);
-    const int count = std::clamp(int(arguments_.Number("--count", kSheetPanels)), 1, range.Steps() + 1);
+    const int count =
+        std::clamp(int(arguments_.Number("--count", kSheetPanels)), 1, range.Steps() + 1);
     std::vector<Panel> panels;
     for (int index = 0; index < count; ++index) {
       const int frame = range.first + range.Steps() * index / std::max(1, count - 1);
@@ -54,7 +55,8 @@ class Director {
 
   std::vector<Panel> Cycles(const std::string& rig) {
     const pack::Figure& figure = compiler_.FigureNamed(Parse(rig));
-    const std::string pose = arguments_.Has("--with") ? "pose: [" + arguments_.Text("--with") + "], " : "";
+    const std::string pose =
+        arguments_.Has("--with") ? "pose: [" + arguments_.Text("--with") + "], " : "";
     std::vector<Panel> panels;
     for (const std::string& name : Chosen(figure.cycles)) {
       const int frames = ReadCycle(figure, Parse(name)).frames;

@@ -58,14 +58,16 @@ std::string MergeWords(const std::filesystem::path& folder) {
   for (const std::filesystem::path& file : FilesUnder(folder, ".xml")) {
     const platform::Bytes text = platform::ReadFile(file).value();
     const auto fail = [&](std::ptrdiff_t offset, const std::string& problem) {
-      throw SourceError(file, 1 + int(std::count(text.begin(), text.begin() + offset, '\n')), problem);
+      throw SourceError(file, 1 + int(std::count(text.begin(), text.begin() + offset, '\n')),
+                        problem);
     };
     pugi::xml_document words;
     const pugi::xml_parse_result result = words.load_buffer(text.data(), text.size());
     if (!result) fail(result.offset, result.description());
     for (const pugi::xml_node entry : words.document_element().children()) {
       const std::string key = entry.attribute("name").value();
-      if (!keys.insert(key).second) fail(entry.offset_debug(), "the key '" + key + "' exists already");
+      if (!keys.insert(key).second)
+        fail(entry.offset_debug(), "the key '" + key + "' exists already");
       root.append_copy(entry);
     }
   }

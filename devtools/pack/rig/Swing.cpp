@@ -73,8 +73,8 @@ void AddSwing(const Figure& figure, const std::vector<Matrix>& places, const std
       if (startsAfresh) springs[bone].Rest(tip);
       const double angle =
           SwingAngle(tip - carried.Apply(figure.Pivot(bone)), springs[bone].Follow(tip));
-      frames[index][bone].turn += float((carried.Determinant() < 0 ? -angle : angle) * strength *
-                                        figure.bones[bone].swing);
+      frames[index][bone].turn +=
+          float((carried.Determinant() < 0 ? -angle : angle) * strength * figure.bones[bone].swing);
     }
   }
 }

@@ -1,5 +1,5 @@
-// The raw stuff of effects: things that are struck, that rush, whistle or creak. Each function takes
-// the layer of a recipe that has the key of its name.
+// The raw stuff of effects: things that are struck, that rush, whistle or creak. Each function
+// takes the layer of a recipe that has the key of its name.
 #pragma once
 
 #include "pack/sound/Audio.h"

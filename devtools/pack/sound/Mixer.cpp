@@ -51,7 +51,8 @@ std::string Gather(const Recipes& recipes, const Yaml& layer, int depth) {
   std::string text = layer.Canonical();
   if (const auto score = layer.Find("score")) text += ReadWholeFile(ScoreFile(*score));
   for (const char* key : {"use", "voice"}) {
-    if (const auto name = layer.Find(key)) text += Gather(recipes, Named(recipes, *name), depth + 1);
+    if (const auto name = layer.Find(key))
+      text += Gather(recipes, Named(recipes, *name), depth + 1);
   }
   for (const Yaml& inner : layer.ItemsOf("layers")) text += Gather(recipes, inner, depth + 1);
   return text;

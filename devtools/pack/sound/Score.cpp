@@ -16,10 +16,10 @@ constexpr char kMidi[] = "score.mid";
 constexpr int kDefaultTempo = 120;
 
 const std::map<std::string, int> kInstruments = {
-    {"piano", 0},    {"celesta", 8},  {"glockenspiel", 9}, {"musicBox", 10}, {"vibraphone", 11},
-    {"marimba", 12}, {"chimes", 14},  {"accordion", 21},   {"cello", 42},    {"tremolo", 44},
-    {"pizzicato", 45}, {"harp", 46},  {"timpani", 47},     {"strings", 48},  {"bassoon", 70},
-    {"clarinet", 71}, {"flute", 73},
+    {"piano", 0},      {"celesta", 8}, {"glockenspiel", 9}, {"musicBox", 10}, {"vibraphone", 11},
+    {"marimba", 12},   {"chimes", 14}, {"accordion", 21},   {"cello", 42},    {"tremolo", 44},
+    {"pizzicato", 45}, {"harp", 46},   {"timpani", 47},     {"strings", 48},  {"bassoon", 70},
+    {"clarinet", 71},  {"flute", 73},
 };
 
 struct Complaint {
@@ -46,7 +46,8 @@ Audio Synthesise(const Workshop& workshop) {
   if (!std::filesystem::exists(kSoundFont)) {
     throw std::runtime_error(std::string("the sound font is missing: ") + kSoundFont);
   }
-  // The font's samples are compressed. Loaded this way, only the instruments that play are unpacked.
+  // The font's samples are compressed. Loaded this way, only the instruments that play are
+  // unpacked.
   const std::string setup = workshop.Write("setup", std::string("load ") + kSoundFont + " 0\n");
   workshop.Run({"fluidsynth", "-niq", "--reverb=0", "--chorus=0", "--load-config=" + setup, "-o",
                 "synth.default-soundfont=", "-o", "synth.dynamic-sample-loading=1", "-o",

@@ -72,7 +72,8 @@ Audio InRoom(Audio audio, const Yaml& room) {
 platform::Bytes EncodeOgg(const Audio& audio) {
   const Workshop workshop;
   Command command = SoxReading(audio, workshop);
-  command.insert(command.end(), {"--compression", "4", "--comment", "", workshop.PathOf("out.ogg")});
+  command.insert(command.end(),
+                 {"--compression", "4", "--comment", "", workshop.PathOf("out.ogg")});
   workshop.Run(command);
   const std::string ogg = workshop.Read("out.ogg");
   return {ogg.begin(), ogg.end()};

@@ -13,7 +13,9 @@ constexpr double kHalfShadowHeight = 160;  // a jump this high halves the shadow
 
 // Finer than the eye sees, and coarse enough that still frames are equal and the rest packs well.
 void Round(platform::BonePose& bone) {
-  const auto round = [](float& value, float steps) { value = std::round(value * steps) / steps + 0; };
+  const auto round = [](float& value, float steps) {
+    value = std::round(value * steps) / steps + 0;
+  };
   for (float* value : {&bone.turn, &bone.x, &bone.y}) round(*value, 16);
   for (float* value : {&bone.scaleX, &bone.scaleY}) round(*value, 1024);
 }
@@ -52,7 +54,8 @@ platform::RigPose Acting::Strike(int frame, Wardrobe& wardrobe,
                          float(dye_.At(frame)), float(life_.At(frame))};
   const platform::Rig& rig = *wardrobe.Rig();
   const platform::Skeleton skeleton(rig, pose.bones);
-  for (const int look : pose.looks) pose.bounds = pose.bounds.Union(skeleton.Bounds(rig.looks[look]));
+  for (const int look : pose.looks)
+    pose.bounds = pose.bounds.Union(skeleton.Bounds(rig.looks[look]));
   return pose;
 }
 

@@ -27,7 +27,8 @@ SymbolPtr Compiler::Named(const std::string& name, double magnification) {
 SymbolPtr Compiler::Placed(const Yaml& clip, const std::string& fallbackName,
                            const SvgFiles& drawings, double magnification) {
   if (clip.IsScalar()) {
-    if (!sources_.Symbols().contains(clip.Text())) clip.Fail("unknown symbol '" + clip.Text() + "'");
+    if (!sources_.Symbols().contains(clip.Text()))
+      clip.Fail("unknown symbol '" + clip.Text() + "'");
     return Named(clip.Text(), magnification);
   }
   SymbolPtr& symbol = compiled_[{fallbackName, magnification}];
@@ -52,9 +53,11 @@ Wardrobe& Compiler::WardrobeOf(const Figure& figure, const Palette& palette, dou
 
 SymbolPtr Compiler::Compile(const Yaml& source, const std::string& name, SvgFiles drawings,
                             double magnification, bool hasClass) {
-  source.AllowKeys({"frames", "labels", "stops", "scripts", "layers", "drawings", "class", "detail"});
+  source.AllowKeys(
+      {"frames", "labels", "stops", "scripts", "layers", "drawings", "class", "detail"});
   const auto symbol = std::make_shared<platform::Symbol>(name, hasClass);
-  if (const auto frames = source.Find("frames")) symbol->frameCount = ReadFrame(*frames, kMostFrames);
+  if (const auto frames = source.Find("frames"))
+    symbol->frameCount = ReadFrame(*frames, kMostFrames);
   ReadLabelsAndScripts(source, *symbol);
 
   const SvgFiles own = portfolio_.Open(source.ItemsOf("drawings"));

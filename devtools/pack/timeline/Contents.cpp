@@ -60,7 +60,8 @@ Strand::Make DrawingContent(const Yaml& layer, const std::vector<Key>& keys,
       stance.look = int(std::ranges::find(pieces, piece) - pieces.begin());
       if (stance.look < std::ssize(pieces)) continue;
       pieces.push_back(piece);
-      Rect& bounds = artwork.pictures.emplace_back(gallery.Get(piece, palette, magnification)).bounds;
+      Rect& bounds =
+          artwork.pictures.emplace_back(gallery.Get(piece, palette, magnification)).bounds;
       bounds = Matrix::Translation(PointOr(layer, "pivot", piece.Pivot()) * -1).Apply(bounds);
     }
     return artwork;

@@ -10,7 +10,8 @@
 namespace pack {
 
 // The pieces of a drawing layer, each with its pivot at the origin.
-Strand::Make DrawingContent(const Yaml& layer, const std::vector<Key>& keys, const Setting& setting);
+Strand::Make DrawingContent(const Yaml& layer, const std::vector<Key>& keys,
+                            const Setting& setting);
 
 // `layer` says which parts show; `original` is the rig layer itself, where `layer` is a `same`.
 Strand::Make FigureContent(const Yaml& layer, const Yaml& original,

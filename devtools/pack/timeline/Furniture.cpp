@@ -50,7 +50,8 @@ platform::TextBlock ReadTextBlock(const Yaml& source) {
                             .leading = source.NumberOr("leading", 0),
                             .wordWrap = source.FlagOr("wrap", false)};
   if (const auto colour = source.Find("colour")) block.color = ReadColour(*colour);
-  if (const auto align = source.Find("align")) block.align = Choose(kAlignments, *align, "alignment");
+  if (const auto align = source.Find("align"))
+    block.align = Choose(kAlignments, *align, "alignment");
   for (const char* separator = ""; const Yaml& line : source.ItemsOf("says")) {
     block.text.append(separator).append(line.Text());
     separator = "\r";

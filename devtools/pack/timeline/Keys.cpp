@@ -45,8 +45,8 @@ std::function<double(double)> Key::Ease() const {
 }
 
 std::vector<std::string_view> KeyProperties(bool isRig) {
-  std::vector<std::string_view> names{"at",     "by",   "arc",    "via",  "scale",  "turn", "alpha",
-                                      "tint",   "show", "facing", "ease", "wobble", "follow"};
+  std::vector<std::string_view> names{"at",   "by",   "arc",    "via",  "scale",  "turn",  "alpha",
+                                      "tint", "show", "facing", "ease", "wobble", "follow"};
   if (isRig) {
     names.insert(names.end(), {"pose", "face", "adjust", "cycle", "times", "strength", "blend",
                                "hold", "dye", "life"});

@@ -16,7 +16,8 @@ std::string_view KindOf(const Yaml& layer) {
                        [&layer](std::string_view kind) { return layer.Find(kind).has_value(); });
   if (kinds.size() != 1) layer.Fail("a layer is exactly one of: " + Listed(kKinds));
 
-  std::vector<std::string_view> keys{kinds[0], "name", "id", "frames", "window", "copies", "detail"};
+  std::vector<std::string_view> keys{kinds[0], "name",   "id",    "frames",
+                                     "window", "copies", "detail"};
   if (kinds[0] == "rig" || kinds[0] == "same") keys.insert(keys.end(), {"only", "except"});
   if (kinds[0] != "same") {
     keys.insert(keys.end(), {"keys", "recolour", kinds[0] == "rig" ? "origin" : "pivot"});
@@ -78,7 +79,8 @@ class Siblings {
   Played PlayKeys(const Yaml& layer, bool isRig) {
     Played played{ReadKeys(layer, setting_.FrameCount(), isRig)};
     const auto drawing = layer.Find("drawing");
-    const Point pivot = PointOr(layer, "pivot", drawing ? setting_.Find(*drawing).Pivot() : Point{});
+    const Point pivot =
+        PointOr(layer, "pivot", drawing ? setting_.Find(*drawing).Pivot() : Point{});
     const Motion motion(layer, played.keys, setting_.FrameCount(), PointOr(layer, "marker", pivot),
                         [this](const Yaml& leader) { return CarrierOf(leader); });
     for (int frame = 1; frame <= setting_.FrameCount(); ++frame) {
@@ -87,9 +89,9 @@ class Siblings {
     }
     if (isRig) {
       const Figure& figure = setting_.compiler.FigureNamed(layer["rig"]);
-      played.acting = std::make_shared<Acting>(
-          figure, played.keys, motion, setting_.rests,
-          [this](const Yaml& prop) { return setting_.Find(prop); });
+      played.acting =
+          std::make_shared<Acting>(figure, played.keys, motion, setting_.rests,
+                                   [this](const Yaml& prop) { return setting_.Find(prop); });
       if (const auto origin = layer.Find("origin")) {
         played.pivot = figure.Pivot(Choose(figure.boneNames, *origin, "bone"));
       }

@@ -67,8 +67,7 @@ Stance Motion::OnGround(int frame) const {
   }
   return {carrier_.At(frame)(frame) *
               Matrix::Compose(position, scale.x * facing_.At(frame), scale.y, turn),
-          std::clamp(alpha, 0.0, 1.0), tint_.At(frame),
-          shown_.At(frame)};
+          std::clamp(alpha, 0.0, 1.0), tint_.At(frame), shown_.At(frame)};
 }
 
 Point Motion::Travel(const Key& key) const {
@@ -78,7 +77,8 @@ Point Motion::Travel(const Key& key) const {
 
 Matrix Motion::Own(int frame) const {
   const Point scale = scale_.At(frame);
-  return Matrix::Compose(position_.At(frame), scale.x * facing_.At(frame), scale.y, turn_.At(frame));
+  return Matrix::Compose(position_.At(frame), scale.x * facing_.At(frame), scale.y,
+                         turn_.At(frame));
 }
 
 void Motion::Follow(int frame, const Carrier& carrier) {

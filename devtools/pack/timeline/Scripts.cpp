@@ -40,8 +40,9 @@ Action ReadAction(const Yaml& source, const platform::Symbol& symbol) {
   if (is("stop", 5) && words[2] == "on" && words[3] == "loop" && IsCount(words[4])) {
     return {kStopOnLoopCount, TargetOf(words[1], symbol, source), std::stoi(words[4])};
   }
-  source.Fail("unknown action '" + source.Text() +
-              "'; there are: stop, stop FRAME, play FRAME, send EVENT, count, stop FRAME on loop N");
+  source.Fail(
+      "unknown action '" + source.Text() +
+      "'; there are: stop, stop FRAME, play FRAME, send EVENT, count, stop FRAME on loop N");
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ void ReadLabelsAndScripts(const Yaml& source, platform::Symbol& symbol) {
     for (const Yaml& item : actions.Items()) {
       const Action& action = symbol.scripts[frame].emplace_back(ReadAction(item, symbol));
       if (frame == 1 && action.kind == kSend) {
-        item.Fail("frame 1 cannot send an event: every copy that is made of the clip would send it");
+        item.Fail(
+            "frame 1 cannot send an event: every copy that is made of the clip would send it");
       }
     }
   }
@@ -69,7 +71,9 @@ void ReadLabelsAndScripts(const Yaml& source, platform::Symbol& symbol) {
 std::set<int> RestsOf(const platform::Symbol& symbol) {
   std::set<int> rests{symbol.frameCount};
   for (const auto& [frame, actions] : symbol.scripts) {
-    const auto steers = [](const Action& one) { return one.kind != kSend && one.kind != kCountLoop; };
+    const auto steers = [](const Action& one) {
+      return one.kind != kSend && one.kind != kCountLoop;
+    };
     if (std::ranges::any_of(actions, steers)) rests.insert(frame);
   }
   return rests;

@@ -68,7 +68,8 @@ std::vector<Strand> Copied(const std::vector<Strand>& strands, const Yaml& copie
       Strand& shifted = all.emplace_back(strand);
       shifted.delay = int(std::lround(copy.delay));
       for (int frame = 1; frame <= std::ssize(strand.stances); ++frame) {
-        shifted.stances[frame - 1] = strand.stances[shifted.SourceFrame(frame) - 1].Within(copy.stance);
+        shifted.stances[frame - 1] =
+            strand.stances[shifted.SourceFrame(frame) - 1].Within(copy.stance);
       }
       shifted.delay += strand.delay;
     }

@@ -56,7 +56,9 @@ void TouchSteering::ListenToMouse() {
   stage.pressed.Connect(*this, [this](const PointerEvent& e) {
     if (!mouseDown() || touchHolder_.contains(kMouse)) onTouchBegin({e.position, kMouse});
   });
-  stage.released.Connect(*this, [this](const PointerEvent& e) { onTouchEnd({e.position, kMouse}); });
+  stage.released.Connect(*this, [this](const PointerEvent& e) {
+    onTouchEnd({e.position, kMouse});
+  });
   stage.wheeled.Connect(*this, [this](const WheelEvent& e) { onMouseWheel(e); });
 }
 
@@ -125,7 +127,8 @@ void TouchSteering::clickedSomething() {
   if (MenuButtons::me->menuOpen) return;
   clickedSomethingB_ = true;
   rings_.RemoveLast();
-  if (!LevelController::me->IsPopupOpen()) rings_.CreateRing(TheStage().PointerPosition(), platform::kWhite, true);
+  if (!LevelController::me->IsPopupOpen())
+    rings_.CreateRing(TheStage().PointerPosition(), platform::kWhite, true);
 }
 
 void TouchSteering::ZoomInOnFirstTouch() {

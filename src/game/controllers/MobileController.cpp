@@ -109,9 +109,9 @@ void MobileController::Register() {
   Callback::register_(On::ResetZoom, *this, ResetZoom);
   Callback::register_(On::StartOnDragTo, *this, [this](Clip& item) { StartOnDragTo(item); });
   Callback::register_(On::EndOnDragTo, *this, [this](Clip& item) { EndOnDragTo(item); });
-  Callback::register_(On::MobileEvent, *this, [this](const std::string& cue, LevelFunctions* scene) {
-    MobileEvent(cue, scene);
-  });
+  Callback::register_(
+      On::MobileEvent, *this,
+      [this](const std::string& cue, LevelFunctions* scene) { MobileEvent(cue, scene); });
   Callback::register_(On::openedPopup, *this, EnlargePrompt);
   Callback::register_(On::prePopulateTextfield, *this, TouchKeyFor);
 }
@@ -167,7 +167,8 @@ void MobileController::PanToTextboxIfOutside(TextBubble& bubble) {
   bubble.SetScale(1);
   bubble.textbox.SetScale(1);
   const Rect onScreen = bubble.GlobalBounds().Inflated(kMarginPixels);
-  const Rect tailEnd = bubble.Get<Node>("textboxPointer").BoundsIn(GraphicsController::contentHolder);
+  const Rect tailEnd =
+      bubble.Get<Node>("textboxPointer").BoundsIn(GraphicsController::contentHolder);
   bubble.SetScale(bubbleScale);
   bubble.textbox.SetScale(boxScale);
 

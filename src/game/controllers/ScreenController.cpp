@@ -17,6 +17,8 @@ constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr double kGentlestEase = 0.001;
 constexpr double kCenteredZoomEase = 0.005;
 constexpr double kCloseEnoughPixels = 1;
+// A zoom has to end, or the whole screen is painted anew for moves that nobody can see.
+constexpr double kCloseEnoughScale = 1e-4;
 
 double Approach(double from, double goal, double part) {
   return std::abs(goal - from) > kCloseEnoughPixels ? std::lerp(from, goal, part) : from;
@@ -91,9 +93,10 @@ void ScreenController::Update() {
 
 void ScreenController::FollowTarget(double part) {
   const View layer = Layer();
+  const bool zooming = std::abs(target.scale - layer.scale) > kCloseEnoughScale;
   const Point goal = framing.PushedBack(target, layer);
   PlaceLayer({{Approach(layer.position.x, goal.x, part), Approach(layer.position.y, goal.y, part)},
-              std::lerp(layer.scale, target.scale, part)});
+              zooming ? std::lerp(layer.scale, target.scale, part) : target.scale});
   if (!touch.mouseDown()) target = framing.Bounded(target);
 }
 

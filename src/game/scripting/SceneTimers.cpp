@@ -87,7 +87,8 @@ bool SceneTimers::Age(SceneTimer& timer) const {
     timer.end += frameTime;
     return false;
   }
-  if (Main::CUSTOM_PLAYBACK) timer.end -= frameTime * (PlaybackController::me->GetSpeedFactor() - 1);
+  if (Main::CUSTOM_PLAYBACK)
+    timer.end -= frameTime * (PlaybackController::me->GetSpeedFactor() - 1);
   return NowMilliseconds() - timer.start >= timer.end;
 }
 

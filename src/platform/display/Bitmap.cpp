@@ -11,7 +11,9 @@ namespace platform {
 
 Picture Snapshot(const Node& node, const Rect& area, double density) {
   const Rect source{0, 0, area.width * density, area.height * density};
-  const auto pixels = [](double length) { return std::max(1, static_cast<int>(std::ceil(length))); };
+  const auto pixels = [](double length) {
+    return std::max(1, static_cast<int>(std::ceil(length)));
+  };
   Canvas canvas({pixels(source.width), pixels(source.height)});
   node.DrawWith(canvas, {Matrix::Compose(area.TopLeft() * -density, density, density, 0)});
   return {TheDevice().Snapshot(std::move(canvas).Finish()), source, area};

@@ -23,8 +23,9 @@ class Handle {
     if (object) *this = Handle(*object);
   }
   template <class Derived>
-    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-  Handle(const Handle<Derived>& other) : Handle(other.Get()) {}
+  requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
+      Handle(const Handle<Derived>& other)
+      : Handle(other.Get()) {}
 
   // Null when empty.
   T* Get() const { return life_.expired() ? nullptr : object_; }

@@ -47,8 +47,7 @@ class Function<Result(Args...)> {
   Function() = default;
   Function(std::nullptr_t) {}
   template <class F>
-    requires(!std::is_same_v<F, Function> && detail::Arity<F, Offered>() >= 0)
-  Function(F target) {
+  requires(!std::is_same_v<F, Function> && detail::Arity<F, Offered>() >= 0) Function(F target) {
     if constexpr (std::is_constructible_v<bool, F> && !std::is_convertible_v<F, bool>) {
       if (!target) return;  // another kind of function object, and an empty one
     }

@@ -56,7 +56,9 @@ auto Fields(Is<Package> auto& v) {
 }
 
 template <class Value>
-concept HasFields = requires(Value& value) { Fields(value); };
+concept HasFields = requires(Value& value) {
+  Fields(value);
+};
 
 template <class Value>
 concept Plain = std::is_arithmetic_v<Value> || std::is_enum_v<Value>;

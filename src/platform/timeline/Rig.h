@@ -42,7 +42,7 @@ struct Rig {
     Picture picture;
     std::optional<Picture> dyed;  // the same in the figure's other colours
     std::vector<int> bones;       // one carries it stiffly; a chain bends it at the joints
-    Skin skin;  // of a chain only
+    Skin skin;                    // of a chain only
     int blink = kNone;            // the look that replaces it during a blink
   };
 

@@ -90,7 +90,8 @@ TEST_F(StudioTest, NoDamageToTheIndexGetsPastTheReader) {
     try {
       const platform::Package package = platform::DecodePackage(damaged);
       for (const platform::Layer& layer : package.symbols.back()->layers) {
-        const auto* figure = std::get_if<std::shared_ptr<const platform::Performance>>(&layer.content);
+        const auto* figure =
+            std::get_if<std::shared_ptr<const platform::Performance>>(&layer.content);
         if (figure) FigureMeshes(**figure, layer.placements.back().look, 0);
       }
     } catch (const platform::PackageError&) {

@@ -58,7 +58,8 @@ Scene:
         40-45: {at: [0, 0], alpha: 0.5}
 )");
   const Layer& layer = scene->layers[0];
-  for (const auto& [frame, x, y] : {std::tuple{10, 0, 0}, {15, 50, -40}, {25, 100, 0}, {40, 200, 0}, {50, 0, 0}}) {
+  for (const auto& [frame, x, y] :
+       {std::tuple{10, 0, 0}, {15, 50, -40}, {25, 100, 0}, {40, 200, 0}, {50, 0, 0}}) {
     EXPECT_NEAR(On(layer, frame).x, x, 1e-3) << frame;
     EXPECT_NEAR(On(layer, frame).y, y, 1e-3) << frame;
   }

@@ -72,11 +72,11 @@ TEST_F(ClipTest, PlaysByItselfOnTheStageAndCountsItsLoops) {
 }
 
 TEST_F(ClipTest, ChildrenComeAndGoInTheirPlacesAndKeepWhatCodeHasSet) {
-  auto& clip = stage.Add<Clip>(
-      Share({.frameCount = 3,
-             .layers = {Spot("back", {{}, {.frame = 2, .x = 5, .y = 5}}),
-                        Spot("visitor", {{.present = false}, {2}, {3, false}}),
-                        Spot("taken", {{}, {.frame = 2, .x = 1}})}}));
+  auto& clip =
+      stage.Add<Clip>(Share({.frameCount = 3,
+                             .layers = {Spot("back", {{}, {.frame = 2, .x = 5, .y = 5}}),
+                                        Spot("visitor", {{.present = false}, {2}, {3, false}}),
+                                        Spot("taken", {{}, {.frame = 2, .x = 1}})}}));
   const Instance<Node> visitor{&clip, "visitor"};
   Node& back = clip.Get<Node>("back");
   back.SetX(0);
@@ -98,10 +98,10 @@ TEST_F(ClipTest, ChildrenComeAndGoInTheirPlacesAndKeepWhatCodeHasSet) {
 TEST_F(ClipTest, ANewChildMaySendItsParentElsewhere) {
   const auto herald = Share({.scripts = {{1, {Sends("here")}}}});
   const std::vector<Placement> onlyOnTwo = {{.present = false}, {2}, {3, false}};
-  auto& clip = Make<Clip>(Share({.frameCount = 3,
-                                 .scripts = {{2, {Sends("two")}}, {3, {Sends("three")}}},
-                                 .layers = {{.content = herald, .placements = onlyOnTwo},
-                                            Spot("other", onlyOnTwo)}}));
+  auto& clip = Make<Clip>(
+      Share({.frameCount = 3,
+             .scripts = {{2, {Sends("two")}}, {3, {Sends("three")}}},
+             .layers = {{.content = herald, .placements = onlyOnTwo}, Spot("other", onlyOnTwo)}}));
   runtime.sentByFrameScript.ConnectOnce(clip, [&] { clip.GotoAndStop(3); });
   clip.GotoAndStop(2);
   EXPECT_THAT(sent, ElementsAre("here", "three"));
