@@ -33,6 +33,7 @@ constexpr double kSlideSeconds = 0.9;
 constexpr double kCrossFadeSeconds = 0.45;
 constexpr double kEntranceDelay = 0.05;
 
+constexpr double kRoomToSwell = 5;  // for a pressed button on the bottom line
 constexpr double kOverlapWithButton = 10;
 constexpr double kTabletMargin = 0.12;  // both as parts of the area's shorter side
 constexpr double kPhoneMargin = 0.04;
@@ -140,7 +141,9 @@ void MenuContent::UpdateAchievements() { achievementsHolder_->UpdateAchievements
 
 // Whatever view is shown, it is the gardens that are measured, so all views have the same scale.
 void MenuContent::Fit() {
-  const Rect views = levelsHolder_->LocalBounds();
+  // From y = 0, although some languages move the title down.
+  const Rect drawn = levelsHolder_->LocalBounds();
+  const Rect views = Rect::Between({drawn.x, 0}, drawn.BottomRight() + Point{0, kRoomToSwell});
   const Rect fitted = Helper::FitShowAll(views, AreaForViews());
   SetPosition({fitted.Center().x, fitted.y});
   SetScale(fitted.width / views.width);
