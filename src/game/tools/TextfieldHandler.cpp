@@ -59,7 +59,7 @@ void DropDetached() {
 }
 
 std::string WithLineBreaks(std::string text) {
-  for (size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");
+  for (size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, 1, '\n');
   return text;
 }
 
