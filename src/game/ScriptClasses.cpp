@@ -7,6 +7,7 @@
 #include "game/elements/CreditsRollPopup.h"
 #include "game/elements/IntroOrvelPopupExt.h"
 #include "game/levelLogic/orvel/Level1Orvel.h"
+#include "game/levelLogic/orvel/Level2Orvel.h"
 #include "game/levelLogic/orvel/Level4Orvel.h"
 #include "game/miscLogic/IntroOrvel.h"
 #include "game/miscLogic/LevelTransition.h"
@@ -37,6 +38,7 @@ void RegisterScriptClasses(platform::ClassSpace& classes) {
   RegisterScene<IntroOrvel>(classes, Main::GetIntroString());
   classes.Register<LevelTransition>(kInterludeClass);
   RegisterGarden<Level1Orvel>(classes, 1);
+  RegisterGarden<Level2Orvel>(classes, 2);
   RegisterGarden<Level4Orvel>(classes, 4);
 }
 

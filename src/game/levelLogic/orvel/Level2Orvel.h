@@ -55,13 +55,15 @@ class Level2Orvel : public CustomFunctions {
   Instance<Button> chinesedraakknop{this, "chinesedraakknop"};  // the dragon firework
   Instance<Button> kerststalknop{this, "kerststalknop"};        // the nativity
 
-  int lampenvolgorde = 0;             // lamp groups tapped in the right order
-  bool lampjesinboom = true;          // the string still hangs in the tree
-  bool flesomgevallen = false;        // the bottle lies on its side
-  bool codegezien = false;            // the bottle's label has been seen
-  bool Pemboalintuingeweest = false;  // the cat has been in the garden
-  bool konijninmiddentuin = false;    // the rabbit sits in the middle of the garden
-  int vuurpijlenafgestoken = 0;       // rockets so far
+  int& lampenvolgorde = Saved("lampenvolgorde", 0);       // lamp groups tapped in the right order
+  bool& lampjesinboom = Saved("lampjesinboom", true);     // the string still hangs in the tree
+  bool& flesomgevallen = Saved("flesomgevallen", false);  // the bottle lies on its side
+  bool& codegezien = Saved("codegezien", false);          // the bottle's label has been seen
+  bool& Pemboalintuingeweest =
+      Saved("Pemboalintuingeweest", false);  // the cat has been in the garden
+  bool& konijninmiddentuin =
+      Saved("konijninmiddentuin", false);  // the rabbit sits in the middle of the garden
+  int& vuurpijlenafgestoken = Saved("vuurpijlenafgestoken", 0);  // rockets so far
 
  private:
   // What has been typed since the keypad was last empty.
