@@ -21,15 +21,9 @@ constexpr Point kCharger{390, 555};
 
 // Each named event with its sound.
 constexpr std::pair<const char*, const char*> kEventSounds[] = {
-    {"lont", "lont"},
-    {"explosie", "explosie"},
-    {"fluitendevuurpijl", "fluitendevuurpijl"},
-    {"fles2", "fles2"},
-    {"vuurwerk", "vuurwerk"},
-    {"whatsapp", "whatsapp"},
-    {"wrong", "wrong"},
-    {"draak", "gebrul"},
-    {"deurslotrammelt", "deurslotrammelt"},
+    {"lont", "lont"},         {"explosie", "explosie"}, {"fluitendevuurpijl", "fluitendevuurpijl"},
+    {"fles2", "fles2"},       {"vuurwerk", "vuurwerk"}, {"whatsapp", "whatsapp"},
+    {"wrong", "wrong"},       {"draak", "gebrul"},      {"deurslotrammelt", "deurslotrammelt"},
     {"open_lock", "openlock"}};
 
 // Frames without labels.
@@ -146,8 +140,9 @@ void Level2Orvel::OfferChantalle() {
 void Level2Orvel::OfferLamps() {
   for (int group = 1; group <= kLampGroups; ++group) {
     OnClick(
-        lampjesknop[group - 1], [this, group] { TapLamps(group); },
-        RepeatableWhile([this, group] { return StandsOn(lichtsnoer2, LampsName(group), kAtRest); }));
+        lampjesknop[group - 1], [this, group] { TapLamps(group); }, RepeatableWhile([this, group] {
+          return StandsOn(lichtsnoer2, LampsName(group), kAtRest);
+        }));
   }
   const auto landed = [this] {
     if (flesomgevallen) LightUpBottle();
@@ -214,10 +209,14 @@ void Level2Orvel::FireRockets() {
     TapXander(Xanderknop2, "Xander_vuurpijl_klaar", "Xander_steekt_vuurpijl_aan");
   });
 
-  OnEvent("vuurpijl", [this] { ShowBottle(kRocketInBottle); }, kPermanent);
-  OnEvent("peuk_weg", [this] { peuk->SetVisible(false); }, kPermanent);
-  OnEvent("vuurpijl_aan", [this] { GotoAndPlay(vuurpijl, "vuurpijl_aangestoken"); }, kPermanent);
-  OnEvent("vuurwerk_knalt", [this] { Bang(); }, kPermanent);
+  OnEvent(
+      "vuurpijl", [this] { ShowBottle(kRocketInBottle); }, kPermanent);
+  OnEvent(
+      "peuk_weg", [this] { peuk->SetVisible(false); }, kPermanent);
+  OnEvent(
+      "vuurpijl_aan", [this] { GotoAndPlay(vuurpijl, "vuurpijl_aangestoken"); }, kPermanent);
+  OnEvent(
+      "vuurwerk_knalt", [this] { Bang(); }, kPermanent);
   OnReachedEndOfAnimationLabel("konijn_terug", konijn, [this] {
     PlayOnClick(konijnknop3, konijn, "konijn_rust_in_schuur", "konijn_weg");
   });
@@ -292,7 +291,8 @@ void Level2Orvel::WatchAndTidyUp() {
     flesomgevallen = false;
   };
   OnEvent("Xander_zet_fles_recht", pickUpBottle, kPermanent);
-  OnEvent("Xander_terug_naar_rust", [this] { ShowBottle(kEmptyBottle); }, kPermanent);
+  OnEvent(
+      "Xander_terug_naar_rust", [this] { ShowBottle(kEmptyBottle); }, kPermanent);
 }
 
 void Level2Orvel::OfferKeypad(Popup& phone) {
@@ -343,7 +343,8 @@ void Level2Orvel::ShowChat(Popup& phone) {
 
 // Xander reads the message, throws his fireworks into the shed and locks it.
 void Level2Orvel::PackUp() {
-  for (const auto* button : {&chinesedraakknop, &Xanderknop, &Xanderknop2, &flescloseupknop, &Pemboknop, &mobielknop}) {
+  for (const auto* button :
+       {&chinesedraakknop, &Xanderknop, &Xanderknop2, &flescloseupknop, &Pemboknop, &mobielknop}) {
     RemoveClick(*button);
   }
   GotoAndPlay(Xander, "bericht_ontvangen");
