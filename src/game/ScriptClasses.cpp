@@ -9,6 +9,7 @@
 #include "game/levelLogic/orvel/Level1Orvel.h"
 #include "game/levelLogic/orvel/Level2Orvel.h"
 #include "game/levelLogic/orvel/Level4Orvel.h"
+#include "game/levelLogic/orvel/Level5Orvel.h"
 #include "game/miscLogic/IntroOrvel.h"
 #include "game/miscLogic/LevelTransition.h"
 #include "platform/timeline/ClassSpace.h"
@@ -40,6 +41,7 @@ void RegisterScriptClasses(platform::ClassSpace& classes) {
   RegisterGarden<Level1Orvel>(classes, 1);
   RegisterGarden<Level2Orvel>(classes, 2);
   RegisterGarden<Level4Orvel>(classes, 4);
+  RegisterGarden<Level5Orvel>(classes, 5);
 }
 
 }  // namespace game
