@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/Main.h"
+#include "game/controllers/GraphicsController.h"
 #include "game/controllers/LevelController.h"
 #include "game/controllers/MenuController.h"
 #include "game/elements/MenuButtons.h"
@@ -153,7 +154,12 @@ bool IsOfClass(const game::Popup& popup, std::string_view className) {
          qualified.substr(qualified.find_last_of(".:") + 1) == className;
 }
 
-bool TakesClick(const Node& node) { return game::LevelFunctions::AcceptsClick(node); }
+bool TakesClick(const Node& node) {
+  // The developer overlay belongs to no scene, so that its buttons work in cut-scenes too.
+  const bool isDeveloperButton =
+      node.HasHandCursor() && game::GraphicsController::debug->Contains(node);
+  return isDeveloperButton || game::LevelFunctions::AcceptsClick(node);
+}
 
 bool TakesDrag(const Node& node) { return game::LevelFunctions::CanBePickedUp(node); }
 

@@ -10,6 +10,7 @@
 #include "game/controllers/LevelController.h"
 #include "game/controllers/MenuController.h"
 #include "game/controllers/PlaybackController.h"
+#include "game/controllers/SaveController.h"
 #include "game/controllers/SoundController.h"
 #include "game/elements/CinematicBars.h"
 #include "game/elements/Fader.h"
@@ -45,6 +46,7 @@ struct Main::Services {
   std::optional<LevelController> levels;
   std::optional<GraphicsController> graphics;
   std::optional<MenuController> menu;
+  std::optional<SaveController> snapshots;
   std::optional<LanguageClass> language;
 };
 
@@ -94,6 +96,7 @@ void Main::Init() {
   services_->levels.emplace();
   services_->graphics.emplace(*this);
   services_->menu.emplace();
+  services_->snapshots.emplace();
   TextfieldHandler::init(*this);
   Fader::Init(platform::kBlack);
   CinematicBars::Init();

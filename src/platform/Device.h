@@ -94,6 +94,8 @@ class Device {
 
   // Opens an http, https or mailto link in the player's own program for it.
   virtual void OpenLink(const std::string& url) = 0;
+  // Opens a folder in the system's file browser.
+  virtual void ShowFolder(const std::string& folder) = 0;
   virtual Audio& Speakers() = 0;
   virtual Reviews& Store() = 0;
 };

@@ -8,6 +8,24 @@ namespace {
 
 std::uint64_t registrationsMade = 0;
 
+// A replayed handler numbers its timers from 0, as it did when it ran by itself, and leaves the
+// count of the step or handler around it alone.
+class ReplayScope {
+ public:
+  explicit ReplayScope(LevelFunctions& scene)
+      : scene_(scene), timersMade_(std::exchange(scene.OnSecondsPassedFiredThisEvent, 0)) {}
+  ReplayScope(const ReplayScope&) = delete;
+  ReplayScope& operator=(const ReplayScope&) = delete;
+  ~ReplayScope() {
+    scene_.OnSecondsPassedFiredThisEvent = timersMade_;
+    if (scene_.CatchEventDoneCallback) scene_.CatchEventDoneCallback();
+  }
+
+ private:
+  LevelFunctions& scene_;
+  int timersMade_;
+};
+
 }  // namespace
 
 bool HandlerRegistry::Embed(Registration registration,
@@ -19,7 +37,6 @@ bool HandlerRegistry::Embed(Registration registration,
   if (answer == CatchAnswer::kStop) return false;
   if (answer == CatchAnswer::kCallbackAndStop) {
     Replay(registration.handler);
-    if (scene_.CatchEventDoneCallback) scene_.CatchEventDoneCallback();
     return false;
   }
 
@@ -46,10 +63,12 @@ void HandlerRegistry::Execute(const Handler<>& handler) {
 
 // A replayed handler can meet clips that are not yet where they were; the hook puts them there.
 void HandlerRegistry::Replay(const Handler<>& handler) {
+  const ReplayScope scope(scene_);
   try {
     handler();
   } catch (const std::exception&) {
     if (scene_.catchEventErrorCatchFunc) scene_.catchEventErrorCatchFunc();
+    scene_.OnSecondsPassedFiredThisEvent = 0;
     handler();
   }
 }

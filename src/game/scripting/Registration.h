@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ enum class HandlerType : std::uint8_t {
 
 // "onClick" and so on.
 std::string_view ToString(HandlerType type);
+std::optional<HandlerType> ToHandlerType(std::string_view name);
 
 struct Registration {
   HandlerType type = HandlerType::kOnClick;

@@ -32,6 +32,7 @@ class HeadlessDevice : public Device, private Reviews {
   struct Record {
     std::vector<std::string> failures;
     std::vector<std::string> links;
+    std::vector<std::string> folders;
     int reviewRequests = 0;
     int framesDrawn = 0;
     bool launchReported = false;
@@ -78,6 +79,7 @@ class HeadlessDevice : public Device, private Reviews {
   bool EnterImmersiveDisplay() override { return record_.immersive = IsHandheld(); }
   void SetIdleMode(IdleMode mode) override { record_.idleMode = mode; }
   void OpenLink(const std::string& url) override;
+  void ShowFolder(const std::string& folder) override { record_.folders.push_back(folder); }
   HeadlessAudio& Speakers() override { return audio_; }
   Reviews& Store() override { return *this; }
 

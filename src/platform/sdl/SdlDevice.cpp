@@ -219,4 +219,6 @@ void SdlDevice::OpenLink(const std::string& url) {
   if (IsOutsideLink(url)) SDL_OpenURL(url.c_str());
 }
 
+void SdlDevice::ShowFolder(const std::string& folder) { SDL_OpenURL(FileUrl(folder).c_str()); }
+
 }  // namespace platform

@@ -55,6 +55,7 @@ class SdlDevice : public Device, private Reviews {
   bool EnterImmersiveDisplay() override { return false; }
   void SetIdleMode(IdleMode mode) override;
   void OpenLink(const std::string& url) override;
+  void ShowFolder(const std::string& folder) override;
   Audio& Speakers() override { return audio_; }
   Reviews& Store() override { return *this; }
 
