@@ -39,14 +39,20 @@ Handle Open(const std::string& cutout, const Rect& view) {
   return handle;
 }
 
+// Measuring draws every filter, mask and translucent group on a surface as large as the viewport,
+// so the board is measured in miniature.
 Rect InkOf(const std::string& cutout) {
-  const RsvgRectangle viewport{0, 0, kDrawingBoard.width, kDrawingBoard.height};
+  constexpr double kReduction = 16;
+  const RsvgRectangle viewport{0, 0, kDrawingBoard.width / kReduction,
+                               kDrawingBoard.height / kReduction};
   RsvgRectangle ink{};
   GError* error = nullptr;
   rsvg_handle_get_geometry_for_layer(Open(cutout, kDrawingBoard).get(), nullptr, &viewport, &ink,
                                      nullptr, &error);
   ThrowIfSet(error);
-  return Rect{ink.x + kDrawingBoard.x, ink.y + kDrawingBoard.y, ink.width, ink.height};
+  return Rect{ink.x * kReduction + kDrawingBoard.x, ink.y * kReduction + kDrawingBoard.y,
+              ink.width * kReduction, ink.height * kReduction}
+      .Inflated(kReduction / 4);
 }
 
 void Render(const std::string& cutout, Raster& raster) {
