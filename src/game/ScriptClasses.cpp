@@ -8,6 +8,7 @@
 #include "game/elements/IntroOrvelPopupExt.h"
 #include "game/levelLogic/orvel/Level1Orvel.h"
 #include "game/levelLogic/orvel/Level2Orvel.h"
+#include "game/levelLogic/orvel/Level3Orvel.h"
 #include "game/levelLogic/orvel/Level4Orvel.h"
 #include "game/levelLogic/orvel/Level5Orvel.h"
 #include "game/miscLogic/IntroOrvel.h"
@@ -40,6 +41,7 @@ void RegisterScriptClasses(platform::ClassSpace& classes) {
   classes.Register<LevelTransition>(kInterludeClass);
   RegisterGarden<Level1Orvel>(classes, 1);
   RegisterGarden<Level2Orvel>(classes, 2);
+  RegisterGarden<Level3Orvel>(classes, 3);
   RegisterGarden<Level4Orvel>(classes, 4);
   RegisterGarden<Level5Orvel>(classes, 5);
 }
