@@ -40,7 +40,7 @@ void Playthrough::Begin() {
 
 void Playthrough::Frame() {
   if (HasQuit()) throw Failure("the game has quit");
-  game_->GetRuntime().RunFrame();
+  wrapper_([this] { game_->GetRuntime().RunFrame(); });
   if (game_->FatalError()) throw Failure(*game_->FatalError());
   if (const auto& failures = device_.Recorded().failures; !failures.empty()) {
     throw Failure("a handler failed: " + failures.front());

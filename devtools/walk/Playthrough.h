@@ -28,6 +28,8 @@ struct Options {
 
 class Playthrough {
  public:
+  using FrameWrapper = std::function<void(const std::function<void()>& runFrame)>;
+
   static constexpr double kPatienceSeconds = 180;
 
   explicit Playthrough(const Options& options = {});
@@ -50,6 +52,9 @@ class Playthrough {
   // From now on, saves numbered shots at that interval.
   void Film(std::string folder, double seconds);
 
+  // From now on every frame is run through this, which may time it.
+  void WrapFrames(FrameWrapper wrapper) { wrapper_ = std::move(wrapper); }
+
   platform::HeadlessDevice& Device() { return device_; }
   const Options& GetOptions() const { return options_; }
 
@@ -67,6 +72,7 @@ class Playthrough {
   platform::HeadlessDevice device_;
   std::optional<game::Application> game_;
   std::optional<Reel> reel_;
+  FrameWrapper wrapper_ = [](const auto& runFrame) { runFrame(); };
 };
 
 }  // namespace walk

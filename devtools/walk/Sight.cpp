@@ -95,11 +95,8 @@ std::string ListReachable(Responds responds) {
 
 std::string DescribeScene() {
   if (!game::Main::me || !game::Main::me->gameStarted) return "the game has not started";
-  if (!CurrentScene()) return "no scene";
-  if (LevelController::me->IsInterludeShowing()) return "the interlude";
-  const std::string scene =
-      CurrentGarden() ? "garden " + std::to_string(CurrentGarden()->levelNum) : "the title scene";
-  return scene + ", step " + std::to_string(CurrentScene()->stepNum);
+  if (!CurrentScene() || LevelController::me->IsInterludeShowing()) return SceneName();
+  return SceneName() + ", step " + std::to_string(CurrentScene()->stepNum);
 }
 
 }  // namespace
@@ -112,6 +109,13 @@ game::CustomFunctions* CurrentScene() {
   if (!LevelController::me) return nullptr;
   const auto& level = LevelController::me->currentLevel;
   return level ? level.Get() : game::MenuController::me->menuItem.Get();
+}
+
+std::string SceneName() {
+  if (!CurrentScene()) return "no scene";
+  if (LevelController::me->IsInterludeShowing()) return "the interlude";
+  return CurrentGarden() ? "garden " + std::to_string(CurrentGarden()->levelNum)
+                         : "the title scene";
 }
 
 game::Popup* TopPopup() {

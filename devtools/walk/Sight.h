@@ -26,6 +26,7 @@ game::CustomFunctions* CurrentGarden();
 game::CustomFunctions* CurrentScene();  // a garden, the interlude or the title scene
 game::Popup* TopPopup();                // of whichever scene
 bool IsMenuOpen();
+std::string SceneName();
 
 // A node goes by its instance name, its symbol's class, and a text button by its translation key.
 // `name` is a path of those, each of which may end in "#2" for the second match. What lies in the

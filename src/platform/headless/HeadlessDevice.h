@@ -48,8 +48,11 @@ class HeadlessDevice : public Device, private Reviews {
   // For the next frame.
   void Inject(const InputEvent& event) { events_.push_back(event); }
   void Resize(Size size);
+  // A hidden window wants no frames.
+  void SetHidden(bool hidden) { hidden_ = hidden; }
   // The drawing as the screen would show it, through the renderer that players see.
   Pixels Shot(const DrawList& drawing);
+  Renderer& StartedRenderer();
   const Record& Recorded() const { return record_; }
 
   const DeviceFacts& Facts() const override { return facts_; }
@@ -66,7 +69,7 @@ class HeadlessDevice : public Device, private Reviews {
   void Fetch(const std::string& url, std::function<void(std::optional<std::string>)> done) override;
 
   Size DisplaySize() const override { return options_.size; }
-  bool WantsFrame() const override { return options_.drawsFrames; }
+  bool WantsFrame() const override { return options_.drawsFrames && !hidden_; }
   void Show(DrawList drawing) override;
   std::shared_ptr<const Image> Snapshot(DrawList drawing) override;
   void Preload(std::vector<std::shared_ptr<const Image>> images) override;
@@ -90,7 +93,6 @@ class HeadlessDevice : public Device, private Reviews {
   bool IsSupported() const override { return IsHandheld(); }
   bool Request() override;
   bool IsHandheld() const { return options_.os == "AND" || options_.os == "IOS"; }
-  Renderer& StartedRenderer();
 
   HeadlessOptions options_;
   std::optional<TemporaryFolder> temporaryHome_;
@@ -98,6 +100,7 @@ class HeadlessDevice : public Device, private Reviews {
   Record record_;
   std::int64_t frame_ = 0;
   bool fullScreen_ = false;
+  bool hidden_ = false;
   std::mt19937_64 random_;
   std::vector<InputEvent> events_;
   HeadlessAudio audio_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/Renderer.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -34,12 +35,16 @@ void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Bat
                         static_cast<int>(indices.size()), sizeof(int));
 }
 
+void AwaitPixels(SDL_Renderer* renderer) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window)
-    : renderer_(OpenGlRenderer(window)), textures_(renderer_.get()) {
-  SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend());
-}
+    : renderer_(OpenGlRenderer(window)), textures_(renderer_.get()) {}
 
 void Renderer::Present(const DrawList& drawing) {
   DrawFrame(drawing, nullptr);
@@ -49,7 +54,15 @@ void Renderer::Present(const DrawList& drawing) {
 Pixels Renderer::Render(const DrawList& drawing, Backdrop backdrop) {
   const auto [width, height] = drawing.size;
   const auto target = MakeTexture(renderer_.get(), drawing.size, SDL_TEXTUREACCESS_TARGET);
-  Draw(drawing, target.get(), backdrop);
+  if (backdrop == Backdrop::kBlack) {
+    const Tiling tiling = Tile(drawing);
+    Paint(tiling.Paint(std::vector(tiling.Tiles().Count(), true)), target.get());
+  } else {
+    SDL_SetRenderTarget(renderer_.get(), target.get());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+    Draw(drawing, target.get(), PremultipliedBlend());
+  }
   Pixels pixels{width, height, Bytes(std::size_t{4} * width * height)};
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
                            width * 4) != 0) {
@@ -60,9 +73,12 @@ Pixels Renderer::Render(const DrawList& drawing, Backdrop backdrop) {
 
 void Renderer::Rehearse(const DrawList& drawing) {
   DrawFrame(drawing, rehearsal_.For(renderer_.get(), drawing.size));
-  const SDL_Rect corner{0, 0, 1, 1};
-  std::uint32_t pixel = 0;
-  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  AwaitPixels(renderer_.get());
+}
+
+void Renderer::RehearseAsItIs(const DrawList& drawing) {
+  Draw(drawing, rehearsal_.For(renderer_.get(), drawing.size), PremultipliedBlend());
+  AwaitPixels(renderer_.get());
 }
 
 Size Renderer::OutputSize() const {
@@ -92,36 +108,43 @@ SDL_Texture* Renderer::Sheet::For(SDL_Renderer* renderer, Size wanted) {
 void Renderer::DrawFrame(const DrawList& drawing, SDL_Texture* target) {
   // Beyond this, repairing and then copying costs more than painting it all.
   constexpr double kMostToRepair = 0.7;
-  damage_.Compare(drawing);
-  if (damage_.ChangedPart() > kMostToRepair) {
+  const Tiling tiling = Tile(drawing);
+  const std::vector<bool> changed = damage_.ChangedTiles(tiling);
+  const std::vector<bool> all(changed.size(), true);
+  if (std::ranges::count(changed, true) > kMostToRepair * tiling.Tiles().Count()) {
     lastFrameKept_ = false;
-    Draw(drawing, target, Backdrop::kBlack);
+    Paint(tiling.Paint(all), target);
     return;
   }
   SDL_Texture* kept = lastFrame_.For(renderer_.get(), drawing.size);
-  if (std::exchange(lastFrameKept_, true)) {
-    for (const DrawList::Batch& batch : drawing.batches) {
-      if (batch.image) textures_.Get(batch.image, 0);  // still in use, if not repainted
-    }
-    Draw(damage_.Repair(drawing), kept, std::nullopt);
-  } else {
-    Draw(drawing, kept, Backdrop::kBlack);
-  }
+  Paint(tiling.Paint(std::exchange(lastFrameKept_, true) ? changed : all), kept);
   SDL_SetRenderTarget(renderer_.get(), target);
   SDL_RenderCopy(renderer_.get(), kept, nullptr, nullptr);
 }
 
-void Renderer::Draw(const DrawList& drawing, SDL_Texture* target,
-                    std::optional<Backdrop> backdrop) {
+Tiling Renderer::Tile(const DrawList& drawing) {
+  std::vector<const OpacityMap*> maps;
+  for (const DrawList::Batch& batch : drawing.batches) {
+    maps.push_back(batch.image ? &textures_.OpacityOf(batch.image) : nullptr);
+  }
+  return {drawing, maps};
+}
+
+void Renderer::Paint(const Tiling::Coats& coats, SDL_Texture* target) {
+  Draw(coats.ground, target, SDL_BLENDMODE_NONE);
+  Draw(coats.rest, target, PremultipliedBlend());
+}
+
+void Renderer::Draw(const DrawList& drawing, SDL_Texture* target, SDL_BlendMode blend) {
   // Textures come first, since making one may itself take drawing.
   std::vector<SDL_Texture*> textures;
   for (const DrawList::Batch& batch : drawing.batches) {
     textures.push_back(batch.image ? textures_.Get(batch.image, batch.halvings) : nullptr);
   }
   SDL_SetRenderTarget(renderer_.get(), target);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, backdrop == Backdrop::kBlack ? 255 : 0);
-  if (backdrop) SDL_RenderClear(renderer_.get());
+  SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
   for (std::size_t i = 0; i < textures.size(); ++i) {
+    if (textures[i]) SDL_SetTextureBlendMode(textures[i], blend);
     DrawBatch(renderer_.get(), textures[i], drawing.batches[i]);
   }
 }

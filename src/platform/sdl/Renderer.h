@@ -1,8 +1,6 @@
 // Draws draw lists with OpenGL, in a window or into memory.
 #pragma once
 
-#include <optional>
-
 #include "platform/display/Damage.h"
 #include "platform/display/DrawList.h"
 #include "platform/sdl/Sdl.h"
@@ -22,6 +20,8 @@ class Renderer {
   Pixels Render(const DrawList& drawing, Backdrop backdrop);
   // Like Present, for timing: it shows nothing, and returns when the last pixel has been drawn.
   void Rehearse(const DrawList& drawing);
+  // The same for every polygon as it is, over whatever is there: the yardstick for Rehearse.
+  void RehearseAsItIs(const DrawList& drawing);
 
   Size OutputSize() const;
   void WaitForMonitor(bool wait);
@@ -39,8 +39,9 @@ class Renderer {
   };
 
   void DrawFrame(const DrawList& drawing, SDL_Texture* target);
-  // Without a backdrop it goes over what is there.
-  void Draw(const DrawList& drawing, SDL_Texture* target, std::optional<Backdrop> backdrop);
+  Tiling Tile(const DrawList& drawing);
+  void Paint(const Tiling::Coats& coats, SDL_Texture* target);
+  void Draw(const DrawList& drawing, SDL_Texture* target, SDL_BlendMode blend);
 
   SdlPtr<SDL_Renderer> renderer_;
   TextureCache textures_;

@@ -12,15 +12,19 @@ SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Size size, SDL_TextureAc
   SdlPtr<SDL_Texture> texture(
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.width, size.height));
   if (!texture) throw SdlError("cannot make a texture");
-  SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
 
-SDL_Texture* TextureCache::Get(const ImagePtr& image, int halvings) {
+TextureCache::Entry& TextureCache::Use(const ImagePtr& image) {
   Entry& entry = entries_[image];
   entry.idleFrames = 0;
   if (entry.halvings.empty()) Supply(image, *image->Load());
+  return entry;
+}
+
+SDL_Texture* TextureCache::Get(const ImagePtr& image, int halvings) {
+  Entry& entry = Use(image);
   while (std::ssize(entry.halvings) <= halvings) {
     entry.halvings.push_back(Halve(entry.halvings.back().get()));
   }
@@ -36,7 +40,9 @@ void TextureCache::Supply(const ImagePtr& image, const Pixels& pixels) {
   if (!AwaitsPixels(image)) return;
   auto texture = MakeTexture(renderer_, {pixels.width, pixels.height}, SDL_TEXTUREACCESS_STATIC);
   SDL_UpdateTexture(texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4);
-  entries_[image].halvings.push_back(std::move(texture));
+  Entry& entry = entries_[image];
+  entry.halvings.push_back(std::move(texture));
+  entry.opacity.emplace(pixels);
 }
 
 void TextureCache::EndFrame() {
@@ -59,7 +65,6 @@ SdlPtr<SDL_Texture> TextureCache::Halve(SDL_Texture* texture) const {
   SDL_SetRenderTarget(renderer_, half.get());
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
-  SDL_SetTextureBlendMode(texture, PremultipliedBlend());
   return half;
 }
 

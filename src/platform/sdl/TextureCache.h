@@ -3,9 +3,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "platform/display/Image.h"
+#include "platform/display/OpacityMap.h"
 #include "platform/sdl/Sdl.h"
 
 namespace platform {
@@ -23,8 +24,9 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Making it may change the render target.
+  // Both count as a use of the image, and may change the render target.
   SDL_Texture* Get(const ImagePtr& image, int halvings);
+  const OpacityMap& OpacityOf(const ImagePtr& image) { return *Use(image).opacity; }
 
   // A pinned image keeps its texture however long it goes unused.
   void Pin(const ImagePtr& image) { entries_[image].pinned = true; }
@@ -40,10 +42,12 @@ class TextureCache {
  private:
   struct Entry {
     std::vector<SdlPtr<SDL_Texture>> halvings;
+    std::optional<OpacityMap> opacity;
     int idleFrames = 0;
     bool pinned = false;
   };
 
+  Entry& Use(const ImagePtr& image);
   SdlPtr<SDL_Texture> Halve(SDL_Texture* texture) const;
 
   SDL_Renderer* renderer_;

@@ -1,5 +1,8 @@
 #include "platform/timeline/LayerNodes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Runtime.h"
 #include "platform/display/Button.h"
 #include "platform/display/Canvas.h"
@@ -42,9 +45,14 @@ class Figure : public Node {
   }
   void DrawContent(Canvas& canvas, const Paint& paint) const override {
     constexpr double kSwayMargin = 20;
+    constexpr double kUnseenPixels = 0.2;
     const Rect reach = ContentBounds({}).Inflated(kSwayMargin);
     if (!canvas.CouldShow(paint.matrix.Apply(reach))) return;
-    for (const Mesh& mesh : FigureMeshes(*performance_, pose_, Now())) canvas.Draw(mesh, paint);
+    const Matrix& m = paint.matrix;
+    const double tolerance = kUnseenPixels / std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    for (const Mesh& mesh : FigureMeshes(*performance_, pose_, Now(), tolerance)) {
+      canvas.Draw(mesh, paint);
+    }
   }
   void ShowLook(int look) override { pose_ = look; }
 

@@ -38,7 +38,8 @@ std::vector<BonePose> Swayed(const Rig& rig, const RigPose& pose, double seconds
 
 }  // namespace
 
-std::vector<Mesh> FigureMeshes(const Performance& performance, int pose, double seconds) {
+std::vector<Mesh> FigureMeshes(const Performance& performance, int pose, double seconds,
+                               double tolerance) {
   const Rig& rig = *performance.rig;
   const RigPose& struck = performance.poses[pose];
   const double age = seconds + performance.lifeOffset;
@@ -50,8 +51,8 @@ std::vector<Mesh> FigureMeshes(const Performance& performance, int pose, double 
     const int blink = rig.looks[shown].blink;
     const Rig::Look& look = rig.looks[blinking && blink != Rig::kNone ? blink : shown];
     const double dye = look.dyed ? struck.dye : 0;
-    if (dye < 1) meshes.push_back(skeleton.Dress(look, look.picture));
-    if (dye > 0) meshes.emplace_back(skeleton.Dress(look, *look.dyed)).alpha = dye;
+    if (dye < 1) meshes.push_back(skeleton.Dress(look, look.picture, tolerance));
+    if (dye > 0) meshes.emplace_back(skeleton.Dress(look, *look.dyed, tolerance)).alpha = dye;
   }
   return meshes;
 }

@@ -76,6 +76,8 @@ struct Performance {
 };
 
 // The figure in one of its poses, back to front, `seconds` into its breathing and blinking.
-std::vector<Mesh> FigureMeshes(const Performance& performance, int pose, double seconds);
+// Bends may be off by about `tolerance` units, which saves triangles.
+std::vector<Mesh> FigureMeshes(const Performance& performance, int pose, double seconds,
+                               double tolerance = 0);
 
 }  // namespace platform

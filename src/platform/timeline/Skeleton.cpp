@@ -3,33 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/timeline/Lattice.h"
+
 namespace platform {
 namespace {
 
-struct Grid {
-  int columns = 2;
-  int rows = 2;
-
-  int Index(int column, int row) const { return row * columns + column; }
-  Point PointIn(const Rect& rect, int column, int row) const {
-    return {rect.x + rect.width * column / (columns - 1), rect.y + rect.height * row / (rows - 1)};
-  }
-};
-
-Grid GridOf(const Rig::Skin& skin) {
+Lattice LatticeOf(const Rig::Skin& skin) {
   return {skin.columns, static_cast<int>(skin.along.size()) / skin.columns};
-}
-
-std::vector<int> Triangles(const Grid& grid) {
-  std::vector<int> indices;
-  for (int row = 0; row + 1 < grid.rows; ++row) {
-    for (int column = 0; column + 1 < grid.columns; ++column) {
-      const int top = grid.Index(column, row);
-      const int bottom = grid.Index(column, row + 1);
-      indices.insert(indices.end(), {top, top + 1, bottom, top + 1, bottom + 1, bottom});
-    }
-  }
-  return indices;
 }
 
 // How much of a joint's bend reaches a point that lies this far past it.
@@ -55,32 +35,32 @@ Skeleton::Skeleton(const Rig& rig, std::vector<BonePose> poses)
   }
 }
 
-Mesh Skeleton::Dress(const Rig::Look& look, const Picture& picture) const {
+Mesh Skeleton::Dress(const Rig::Look& look, const Picture& picture, double tolerance) const {
   const bool bends = Bends(look);
-  const Grid grid = bends ? GridOf(look.skin) : Grid{};
-  Mesh mesh{.image = picture.image, .indices = Triangles(grid)};
-  for (int row = 0; row < grid.rows; ++row) {
-    for (int column = 0; column < grid.columns; ++column) {
-      const Point drawn = grid.PointIn(picture.bounds, column, row);
-      const Point posed = bends ? Carry(look, drawn, look.skin.along[grid.Index(column, row)])
-                                : Of(look.bones.front()).Apply(drawn);
-      mesh.vertices.push_back({posed, grid.PointIn(picture.source, column, row)});
+  Lattice lattice = bends ? LatticeOf(look.skin) : Lattice{};
+  lattice.points.reserve(lattice.columns * lattice.rows);
+  for (int row = 0; row < lattice.rows; ++row) {
+    for (int column = 0; column < lattice.columns; ++column) {
+      const Point drawn = lattice.SpreadOver(picture.bounds, column, row);
+      lattice.points.push_back(bends
+                                   ? Carry(look, drawn, look.skin.along[lattice.Index(column, row)])
+                                   : Of(look.bones.front()).Apply(drawn));
     }
   }
-  return mesh;
+  return lattice.Thinned(picture, tolerance);
 }
 
 Rect Skeleton::Bounds(const Rig::Look& look) const {
   if (!Bends(look)) return Of(look.bones.front()).Apply(look.picture.bounds);
   constexpr int kSteps = 3;
-  const Grid grid = GridOf(look.skin);
+  const Lattice lattice = LatticeOf(look.skin);
   Rect bounds;
   for (int down = 0; down <= kSteps; ++down) {
     for (int across = 0; across <= kSteps; ++across) {
-      const int column = (grid.columns - 1) * across / kSteps;
-      const int row = (grid.rows - 1) * down / kSteps;
-      const Point point = Carry(look, grid.PointIn(look.picture.bounds, column, row),
-                                look.skin.along[grid.Index(column, row)]);
+      const int column = (lattice.columns - 1) * across / kSteps;
+      const int row = (lattice.rows - 1) * down / kSteps;
+      const Point point = Carry(look, lattice.SpreadOver(look.picture.bounds, column, row),
+                                look.skin.along[lattice.Index(column, row)]);
       bounds = bounds.Union(Rect{point.x, point.y}.Inflated(1));
     }
   }

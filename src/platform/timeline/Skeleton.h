@@ -17,8 +17,8 @@ class Skeleton {
   // From the figure as drawn to the figure as posed.
   const Matrix& Of(int bone) const { return matrices_[bone]; }
 
-  // `picture` is the look's own or its dyed one.
-  Mesh Dress(const Rig::Look& look, const Picture& picture) const;
+  // `picture` is the look's own or its dyed one. A bend may be off by about `tolerance` units.
+  Mesh Dress(const Rig::Look& look, const Picture& picture, double tolerance) const;
   // Close to the mesh's bounds, and much cheaper.
   Rect Bounds(const Rig::Look& look) const;
 

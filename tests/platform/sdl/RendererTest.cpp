@@ -133,35 +133,85 @@ TEST_F(Rendering, ASnapshotKeepsItsTransparencyAndCanHoldAnother) {
   ExpectColor(shot, 25, 75, {0, 0, 255, 255});
 }
 
-TEST_F(Rendering, RepairingTheChangedTilesGivesTheSamePictureAsPaintingAll) {
-  const Picture noise =
-      Whole(std::make_shared<Painted>(16,
-                                      [](int x, int y) {
-                                        return Rgba{static_cast<std::uint8_t>(x * 13),
-                                                    static_cast<std::uint8_t>(y * 13), 0, 200};
-                                      }),
-            kAll);
-  const Picture spot = Whole(Plain(kOpaqueWhite), {0, 0, 9, 9});
-  const Picture otherSpot = Whole(Plain({0, 0, 255, 255}), spot.bounds);
-  const auto scene = [&](Point moving, const Picture& below, const Picture& above) {
-    canvas.PushClip(RoundedOutline(kAll, 30), {});
-    canvas.Draw(noise, {Matrix::Compose({10, -10}, 1, 1, 10)});
-    canvas.Draw(spot, {Matrix::Compose(moving, 1, 1, 30), 0.5});
-    canvas.Draw(below, {Matrix::Translation({70, 70})});
-    canvas.Draw(above, {Matrix::Translation({70, 70})});
-    return Finish();
-  };
+// A scene of many tiles: a backdrop, a wall with a window in it, and small things behind and
+// before.
+class Layers : public Rendering {
+ protected:
+  static constexpr Size kScreen{330, 330};
+  static constexpr Rect kScreenArea{0, 0, 330, 330};
+
+  DrawList Scene(Point behindWall, const Paint& wallPaint, bool blueOnTop = true) {
+    Canvas scene(kScreen);
+    scene.PushClip(RoundedOutline(kScreenArea, 60), {});
+    scene.Draw(backdrop_, {});
+    scene.Draw(white_, {Matrix::Compose(behindWall, 1, 1, 30), 0.5});
+    scene.Draw(wall_, wallPaint);
+    scene.Draw(blueOnTop ? white_ : blue_, {Matrix::Translation({270, 270})});
+    scene.Draw(blueOnTop ? blue_ : white_, {Matrix::Translation({270, 270})});
+    return std::move(scene).Finish();
+  }
+
+  Tiling Tile(const DrawList& drawing) {
+    std::vector<const OpacityMap*> maps;
+    for (const DrawList::Batch& batch : drawing.batches) {
+      maps.push_back(&device.StartedRenderer().Textures().OpacityOf(batch.image));
+    }
+    return {drawing, maps};
+  }
+
+  // A snapshot is drawn polygon by polygon, and premultiplied colours are those over black.
+  void ExpectToLookLike(const DrawList& drawing, const Pixels& shot) {
+    const Bytes plain = device.Snapshot(drawing)->Load()->rgba;
+    int wrong = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      wrong += std::abs(shot.rgba[i] - (i % 4 == 3 ? 255 : plain[i])) > 3 ? 1 : 0;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+
+ private:
+  static Rgba Ramp(int x, int y) {
+    return {static_cast<std::uint8_t>(x * 13), static_cast<std::uint8_t>(y * 13), 0, 255};
+  }
+  static Rgba Wall(int x, int y) {
+    const bool isWindow = std::abs(x - 330) < 130 && std::abs(y - 330) < 130;
+    return isWindow ? Rgba{} : Rgba{90, 40, 200, 255};
+  }
+
+  const Picture backdrop_ = Whole(std::make_shared<Painted>(16, Ramp), kScreenArea);
+  const Picture wall_ = Whole(std::make_shared<Painted>(660, Wall), kScreenArea);
+  const Picture white_ = Whole(Plain(kOpaqueWhite), {0, 0, 9, 9});
+  const Picture blue_ = Whole(Plain({0, 0, 255, 255}), white_.bounds);
+};
+
+TEST_F(Layers, LeavingOutWhatIsClearOrCoveredDoesNotChangeThePicture) {
+  for (const Paint& wall : {Paint{}, Paint{.alpha = 0.9}, Paint{Matrix::Translation({27.3, -3.6})},
+                            Paint{Matrix::Compose({300, 60}, -0.8, 0.7, -20), 1, 0x80FF80}}) {
+    const DrawList scene = Scene({160, 160}, wall);
+    ExpectToLookLike(scene, device.Shot(scene));
+  }
+}
+
+TEST_F(Layers, OnlyTilesThatLookDifferentArePaintedAgain) {
+  const struct {
+    DrawList scene;
+    int changedTiles;
+  } frames[] = {{Scene({140, 140}, {}), 11 * 11},
+                {Scene({175, 140}, {}), 2},
+                {Scene({175, 140}, {}, false), 1},
+                {Scene({45, 140}, {}, false), 1},  // it leaves the window
+                {Scene({45, 175}, {}, false), 0}};
   Damage damage;
-  DrawList painted = scene({10, 10}, spot, otherSpot);
-  damage.Compare(painted);
-  for (const DrawList& next : {scene({30, 40}, spot, otherSpot), scene({30, 40}, otherSpot, spot),
-                               scene({-50, 0}, spot, spot)}) {
-    damage.Compare(next);
-    EXPECT_LE(damage.ChangedPart(), 0.25);
-    for (const auto& batch : damage.Repair(next).batches) painted.batches.push_back(batch);
-    const Bytes repaired = device.Shot(painted).rgba;
-    EXPECT_TRUE(std::ranges::equal(repaired, device.Shot(next).rgba,
-                                   [](int a, int b) { return std::abs(a - b) <= 2; }));
+  DrawList painted{kScreen};
+  for (const auto& [scene, changedTiles] : frames) {
+    const Tiling tiling = Tile(scene);
+    const std::vector<bool> changed = damage.ChangedTiles(tiling);
+    EXPECT_EQ(std::ranges::count(changed, true), changedTiles);
+    const auto [ground, rest] = tiling.Paint(changed);
+    for (const DrawList* coat : {&ground, &rest}) {
+      painted.batches.insert(painted.batches.end(), coat->batches.begin(), coat->batches.end());
+    }
+    ExpectToLookLike(scene, *device.Snapshot(painted)->Load());
   }
 }
 
