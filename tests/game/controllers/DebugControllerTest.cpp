@@ -36,6 +36,9 @@ TEST_F(DeveloperTools, KeysThatNeedAGardenDoNothingWithoutOne) {
   Enter(1);
   Play("key K\nkey N\nkey A\nuntil interlude");
   expectNothingHappens("CHKLNM", "interlude");
+  Enter(5);  // its end leaves the level number at 1, which has snapshots by now
+  Play("key A\nuntil title");
+  expectNothingHappens("ACHJRKLNMZ", "title");
 }
 
 TEST_F(DeveloperTools, TheLevelKeysRestartTheGardenOrOpenTheOutro) {

@@ -53,6 +53,8 @@ class EveryStep : public DeveloperTest, public testing::WithParamInterface<Garde
     Callback::register_(CallbackEvent::SetCallbackForEvent, watcher, [&] { changed = true; });
     Callback::register_(CallbackEvent::RemovedCallbackForEvent, watcher, [&] { changed = true; });
     Callback::register_(CallbackEvent::CompletedLevel, watcher, [&] { watcher.EndTasks(); });
+    // The credits. What their end registers has no history, and so cannot be replayed.
+    Callback::register_(CallbackEvent::PemboTobyHug, watcher, [&] { watcher.EndTasks(); });
     TheStage().exitFrame.Connect(watcher, [&] {
       if (!LevelController::me->IsPopupOpen() && std::exchange(changed, false)) HoldKey('K');
     });
@@ -106,7 +108,9 @@ TEST_P(EveryStep, IsRestoredAfterARestartAndCanBePlayedToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Snapshots, EveryStep,
-                         testing::Values(Garden{1, {1, 2, 3, 4, 5, 6}}, Garden{4, {1, 2, 3, 4}}));
+                         testing::Values(Garden{1, {1, 2, 3, 4, 5, 6}}, Garden{2, {1, 2, 3}},
+                                         Garden{3, {1, 2, 3, 4}}, Garden{4, {1, 2, 3, 4}},
+                                         Garden{5, {1, 2, 3, 4, 5}}));
 
 }  // namespace
 }  // namespace game

@@ -25,6 +25,9 @@ Value With(const Value& value, std::span<const std::string> path, const Value& r
 
 class Snapshots : public DeveloperTest {
  protected:
+  void PlaySteps(const std::string& name) {
+    walk::PlayFile(*player, support::SourceFile("tests/walks/steps/" + name + ".walk"));
+  }
   Value SaveInStep2() {
     LaunchInto(1);
     Play("tap pemboknop\ntap pemboknop\nuntil step 2\nuntil tappable Marleenknop\nkey K");
@@ -38,7 +41,7 @@ class Snapshots : public DeveloperTest {
 
 TEST_F(Snapshots, OrdinaryPlayWritesNone) {
   LaunchInto(1);
-  walk::PlayFile(*player, support::SourceFile("tests/walks/steps/garden1-to-slap.walk"));
+  PlaySteps("garden1-to-slap");
   Play("key H\nwait 1\nexpect saved level1Orvel null");
 
   // Nor would it read one.
@@ -64,6 +67,17 @@ TEST_F(Snapshots, ATimerKeepsTheTimeItHadLeftThoughAPopupPausedIt) {
   LaunchInto(1);  // the cat can be tapped after 5 seconds
   Play("wait 2\ntap kerstbalgeheimknop\nwait 10\ntap PopupCloseButton\nkey K\nwait 10\nkey L");
   Play("wait 2.6\nexpect not tappable pemboknop\nwait 0.5\nexpect tappable pemboknop");
+}
+
+// The end of a kiss that was broken off is awaited for ever, so every later snapshot has to replay
+// the taking of the mistletoe.
+TEST_F(Snapshots, ABrokenOffSecretDoesNotSpoilTheRestOfTheGarden) {
+  LaunchInto(3);
+  PlaySteps("garden3-to-courting");
+  Play("tap mistletoeknop\nkey K\nkey L\ndrag mistletoe mistletoeplek");
+  PlaySteps("garden3-to-card");
+  Play("key K\nkey L\nexpect step 3\nexpect not popup\nexpect saved secretOrvel_2 null");
+  PlaySteps("garden3-puzzles");
 }
 
 TEST_F(Snapshots, ADamagedOneStartsTheGardenAfresh) {

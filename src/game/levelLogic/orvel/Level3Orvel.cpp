@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/Main.h"
+
 namespace game {
 namespace {
 
@@ -117,14 +119,15 @@ void Level3Orvel::HoldStillForTheLights() {
 
 void Level3Orvel::OfferMistletoeAndCandle() {
   const auto touchMistletoe = [this] {
-    if (IsPlayingInLabel("Pembo_krols", Pembo3)) {
+    // A snapshot replays this tap only if it took the mistletoe, and does so before the courting.
+    if (Main::loadingGame || IsPlayingInLabel("Pembo_krols", Pembo3)) {
       TakeMistletoe();
     } else {
       GotoAndPlay(mistletoe_aan_plafond, 2);
     }
   };
   OnClick(mistletoeknop, touchMistletoe, WhileOnFrame(mistletoe, 1));
-  GotoAndStop(kaarsje, kCandleBurning);
+  if (kaarsje) GotoAndStop(kaarsje, kCandleBurning);  // in a replay it may not be there
   OnClick(
       kaarsjeknop, [this] { GotoAndPlay(kaarsje, kCandleBurning + 1); },
       WhileOnFrame(kaarsje, kCandleBurning));

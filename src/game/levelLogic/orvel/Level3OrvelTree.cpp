@@ -50,8 +50,8 @@ class Arrangement : public platform::Object {
     }
     for (const BallDesign& design : kBalls) {
       Clip& clip = popup.Get<Clip>(design.name);
-      const int pos = saved.empty() ? NearestAnchor(clip, 0) : saved[balls_.size()];
-      clip.SetPosition(anchors_[pos]->Position());
+      const int pos = saved.empty() ? NearestAnchor(clip, 0) : saved.at(balls_.size());
+      clip.SetPosition(anchors_.at(pos)->Position());
       balls_.push_back({&clip, pos, design.hook - 1});
     }
   }
