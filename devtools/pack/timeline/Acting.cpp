@@ -20,6 +20,22 @@ void Round(platform::BonePose& bone) {
   for (float* value : {&bone.scaleX, &bone.scaleY}) round(*value, 1024);
 }
 
+// A figure that faces the other way narrows for the frames on either side, which the eye takes for
+// turning round. After a rest the change is a cut, and nobody is left standing narrow on one.
+void SoftenTurns(const std::vector<Matrix>& places, const std::set<int>& rests,
+                 std::vector<std::vector<platform::BonePose>>& bones) {
+  constexpr std::pair<int, float> kWidths[] = {{-2, 0.88F}, {-1, 0.62F}, {0, 0.62F}, {1, 0.88F}};
+  for (int turn = 2; turn <= std::ssize(places); ++turn) {
+    const bool mirrors = places[turn - 1].Determinant() * places[turn - 2].Determinant() < 0;
+    if (!mirrors || rests.contains(turn - 1)) continue;
+    for (const auto& [offset, width] : kWidths) {
+      const int frame = turn + offset;
+      if (frame <= 1 || frame > std::ssize(places) || rests.contains(frame)) continue;
+      bones[frame - 1][Figure::kRoot].scaleX *= width;
+    }
+  }
+}
+
 // A cycle that starts on a single frame goes on until the figure is given something else to do.
 FrameRange OpenRange(const std::vector<Key>& keys, std::size_t index, int frameCount) {
   const int first = keys[index].range.first;
@@ -45,6 +61,7 @@ Acting::Acting(const Figure& figure, const std::vector<Key>& keys, const Motion&
     places.push_back(motion.OnGround(frame).matrix);
   }
   AddSwing(figure, places, rests, bones_);
+  SoftenTurns(places, rests, bones_);
   for (auto& frame : bones_) std::ranges::for_each(frame, Round);
 }
 
