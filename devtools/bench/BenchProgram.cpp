@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "bench/Report.h"
-#include "game/tools/Arguments.h"
+#include "platform/Arguments.h"
 #include "platform/sdl/SystemFacts.h"
 
 namespace bench {
@@ -19,7 +19,7 @@ Plays the whole game without a window, and prints a table by scene and one line 
 )";
 constexpr int kUsualSampling = 20;
 
-Plan ReadPlan(game::Arguments arguments) {
+Plan ReadPlan(platform::Arguments arguments) {
   const Plan plan{arguments.TakeValue("--walk").value_or(LUMVALE_WHOLE_GAME_WALK),
                   arguments.TakeFlag("--cpu-time") ? Clock::kProcessor : Clock::kWall,
                   arguments.TakePositive("--sample").value_or(kUsualSampling)};
@@ -69,7 +69,7 @@ void Measure(const Plan& plan) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  game::Arguments arguments(argc, argv);
+  platform::Arguments arguments(argc, argv);
   if (arguments.TakeFlag("--help")) {
     std::cout << bench::kUsage;
     return 0;

@@ -3,14 +3,16 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "pack/Arguments.h"
 #include "pack/look/Previews.h"
 #include "pack/package/Assets.h"
 #include "pack/package/Studio.h"
+#include "platform/Arguments.h"
 #include "platform/display/Png.h"
 
 namespace pack {
 namespace {
+
+using platform::Arguments;
 
 constexpr const char* kUsage = R"(Usage: lumvale-pack COMMAND [--content FOLDER] [--cache FOLDER]
 
@@ -26,13 +28,14 @@ Pictures also take --area X,Y,W,H, --scale N and --paper RRGGBB. The content fol
 and the cache $LUMVALE_CACHE or else ./.cache/pack. See docs/content.md.
 )";
 
-std::string CacheFolder(const Arguments& arguments) {
+std::string TakeCacheFolder(Arguments& arguments) {
+  const std::string given = arguments.TakeValue("--cache").value_or(".cache/pack");
   const char* shared = std::getenv("LUMVALE_CACHE");
-  return shared ? shared : arguments.Text("--cache", ".cache/pack");
+  return shared ? shared : given;
 }
 
-int Build(const Arguments& arguments, Studio& studio) {
-  const auto mistakes = studio.Build(arguments.Plain()[1], arguments.List("--only"));
+int Build(const std::string& folder, const std::vector<std::string>& only, Studio& studio) {
+  const auto mistakes = studio.Build(folder, only);
   for (const std::string& mistake : mistakes) std::cerr << mistake << '\n';
   return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -45,22 +48,28 @@ void ShowSound(const SoundLibrary& library, const std::string& name, const std::
   std::cout << DescribeLevels(ogg) << '\n';
 }
 
-int Run(const Arguments& arguments) {
-  const std::vector<std::string>& words = arguments.Plain();
-  const bool builds = !words.empty() && words[0] == "build";
-  if (arguments.Has("--help") || words.size() != (builds ? 2 : 3)) {
-    (arguments.Has("--help") ? std::cout : std::cerr) << kUsage;
-    return arguments.Has("--help") ? EXIT_SUCCESS : EXIT_FAILURE;
+int Run(Arguments arguments) {
+  if (arguments.TakeFlag("--help")) {
+    std::cout << kUsage;
+    return EXIT_SUCCESS;
   }
-  const std::filesystem::path content = arguments.Text("--content", "content");
-  Cache cache(CacheFolder(arguments), builds);
-  if (words[0] == "spectrogram") {
-    ShowSound(SoundLibrary(content), words[1], words[2], cache);
+  const std::filesystem::path content = arguments.TakeValue("--content").value_or("content");
+  const std::string cacheFolder = TakeCacheFolder(arguments);
+  const PreviewOptions options = PreviewOptions::TakeFrom(arguments);
+  const std::string command = arguments.TakeOperand("The command");
+  const bool builds = command == "build";
+  const std::string subject = arguments.TakeOperand(builds ? "The folder" : "What to show");
+  const std::string picture = builds ? "" : arguments.TakeOperand("The picture's file");
+  arguments.ExpectNoMore();
+
+  Cache cache(cacheFolder, builds);
+  if (command == "spectrogram") {
+    ShowSound(SoundLibrary(content), subject, picture, cache);
     return EXIT_SUCCESS;
   }
   Studio studio(content, cache);
-  if (builds) return Build(arguments, studio);
-  platform::WritePng(Preview(words[0], words[1], arguments, studio), words[2]);
+  if (builds) return Build(subject, options.only, studio);
+  platform::WritePng(Preview(command, subject, options, studio), picture);
   return EXIT_SUCCESS;
 }
 
@@ -69,7 +78,7 @@ int Run(const Arguments& arguments) {
 
 int main(int count, char** words) {
   try {
-    return pack::Run(pack::Arguments({words + 1, words + count}));
+    return pack::Run(platform::Arguments(count, words));
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

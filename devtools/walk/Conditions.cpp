@@ -9,14 +9,14 @@
 #include "game/Main.h"
 #include "game/controllers/LevelController.h"
 #include "game/controllers/MenuController.h"
-#include "game/tools/Arguments.h"
 #include "game/tools/SaveLoader.h"
+#include "platform/Arguments.h"
 #include "walk/Sight.h"
 
 namespace walk {
 namespace {
 
-using game::ParseWhole;
+using platform::ParseWhole;
 using platform::Value;
 
 bool IsTitle(Playthrough&, Words) {

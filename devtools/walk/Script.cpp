@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "game/tools/Arguments.h"
+#include "platform/Arguments.h"
 #include "walk/Conditions.h"
 #include "walk/Monkey.h"
 #include "walk/Wander.h"
@@ -14,8 +14,8 @@
 namespace walk {
 namespace {
 
-using game::ParseNumber;
-using game::ParseWhole;
+using platform::ParseNumber;
+using platform::ParseWhole;
 
 constexpr int kDeepestInclude = 32;
 

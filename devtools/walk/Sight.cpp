@@ -10,9 +10,9 @@
 #include "game/elements/MenuButtons.h"
 #include "game/elements/MenuContent.h"
 #include "game/elements/Textbox.h"
-#include "game/tools/Arguments.h"
 #include "game/tools/Callback.h"
 #include "game/tools/TextfieldHandler.h"
+#include "platform/Arguments.h"
 
 namespace walk {
 namespace {
@@ -61,7 +61,7 @@ std::vector<Node*> FindBelow(const std::vector<Node*>& roots, std::string_view s
     });
   }
   if (mark == step.npos) return found;
-  const size_t number = game::ParseWhole(step.substr(mark + 1));
+  const size_t number = platform::ParseWhole(step.substr(mark + 1));
   if (number < 1 || number > found.size()) return {};
   return {found[number - 1]};
 }

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "game/tools/Arguments.h"
+#include "platform/Arguments.h"
 #include "walk/Script.h"
 
 namespace {
@@ -20,20 +20,20 @@ Plays the walk in FILE ("-": standard input); docs/walks.md describes the langua
   --home DIR   the user's home (default: a fresh temporary folder)
 )";
 
-walk::Options ReadOptions(game::Arguments& arguments) {
+walk::Options ReadOptions(platform::Arguments& arguments) {
   walk::Options options = arguments.TakeFlag("--touch") ? walk::Options::Touch() : walk::Options();
   platform::HeadlessOptions& device = options.device;
   if (const auto size = arguments.TakeSize("--size")) device.size = *size;
   if (const auto dpi = arguments.TakePositive("--dpi")) device.dpi = *dpi;
   if (const auto os = arguments.TakeValue("--os")) device.os = *os;
   if (const auto language = arguments.TakeValue("--lang")) device.language = *language;
-  if (const auto seed = arguments.TakeValue("--seed")) device.seed = game::ParseWhole(*seed);
+  if (const auto seed = arguments.TakeValue("--seed")) device.seed = platform::ParseWhole(*seed);
   if (const auto home = arguments.TakeValue("--home"))
     device.home = std::filesystem::absolute(*home);
   return options;
 }
 
-void Run(game::Arguments arguments) {
+void Run(platform::Arguments arguments) {
   const walk::Options options = ReadOptions(arguments);
   const std::string file = arguments.TakeOperand("FILE");
   arguments.ExpectNoMore();
@@ -50,7 +50,7 @@ void Run(game::Arguments arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  game::Arguments arguments(argc, argv);
+  platform::Arguments arguments(argc, argv);
   if (arguments.TakeFlag("--help")) {
     std::cout << kUsage;
     return 0;

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "game/Main.h"
-#include "game/tools/Arguments.h"
+#include "platform/Arguments.h"
 #include "platform/sdl/SdlDevice.h"
 
 namespace game {
@@ -25,7 +25,7 @@ On a desktop system, to play in a window as on a phone or tablet:
   --dpi N      its pixels per inch
 )";
 
-platform::SdlOptions ReadOptions(Arguments& arguments, Configuration configuration) {
+platform::SdlOptions ReadOptions(platform::Arguments& arguments, Configuration configuration) {
   platform::SdlOptions options{.maker = kMaker, .title = Main::kTitle};
   if (configuration == Configuration::kTouch) {
     options.screen = arguments.TakeSize("--size");
@@ -50,7 +50,7 @@ std::optional<std::string> Play(platform::Device& device, Configuration configur
 int Launch(int argc, char** argv, Configuration configuration) {
   const bool touch = configuration == Configuration::kTouch;
   const std::string program = touch ? "lumvale-touch" : "lumvale";
-  Arguments arguments(argc, argv);
+  platform::Arguments arguments(argc, argv);
   if (arguments.TakeFlag("--help")) {
     std::cout << "usage: " << program << " [options]\n"
               << kCommonOptions << (touch ? kTouchOptions : "");

@@ -1,11 +1,12 @@
-#include "game/tools/Arguments.h"
+#include "platform/Arguments.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
-namespace game {
+namespace platform {
 namespace {
 
 [[noreturn]] void Reject(std::string_view text, std::string_view problem) {
@@ -44,18 +45,29 @@ std::optional<std::string> Arguments::TakeValue(std::string_view option) {
   return value;
 }
 
+std::optional<double> Arguments::TakeNumber(std::string_view option) {
+  const auto value = TakeValue(option);
+  return value ? std::optional(ParseNumber(*value)) : std::nullopt;
+}
+
 std::optional<int> Arguments::TakePositive(std::string_view option) {
   const auto value = TakeValue(option);
   return value ? std::optional(ParsePositive(*value)) : std::nullopt;
 }
 
-std::optional<platform::Size> Arguments::TakeSize(std::string_view option) {
+std::optional<Size> Arguments::TakeSize(std::string_view option) {
   const auto value = TakeValue(option);
   if (!value) return std::nullopt;
   const size_t cross = value->find('x');
   if (cross == value->npos) Reject(*value, "is not a size such as 1920x1080");
-  return platform::Size{ParsePositive(value->substr(0, cross)),
-                        ParsePositive(value->substr(cross + 1))};
+  return Size{ParsePositive(value->substr(0, cross)), ParsePositive(value->substr(cross + 1))};
+}
+
+std::vector<std::string> Arguments::TakeList(std::string_view option) {
+  std::vector<std::string> items;
+  std::istringstream text(TakeValue(option).value_or(""));
+  for (std::string item; std::getline(text, item, ',');) items.push_back(item);
+  return items;
 }
 
 std::string Arguments::TakeOperand(std::string_view role) {
@@ -70,4 +82,4 @@ void Arguments::ExpectNoMore() const {
   if (!rest_.empty()) Reject(rest_.front(), "is not understood; see --help");
 }
 
-}  // namespace game
+}  // namespace platform

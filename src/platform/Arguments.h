@@ -8,7 +8,7 @@
 
 #include "platform/display/Geometry.h"
 
-namespace game {
+namespace platform {
 
 int ParseWhole(std::string_view text);
 double ParseNumber(std::string_view text);
@@ -19,8 +19,10 @@ class Arguments {
 
   bool TakeFlag(std::string_view option);
   std::optional<std::string> TakeValue(std::string_view option);
+  std::optional<double> TakeNumber(std::string_view option);
   std::optional<int> TakePositive(std::string_view option);
-  std::optional<platform::Size> TakeSize(std::string_view option);  // "WxH"
+  std::optional<Size> TakeSize(std::string_view option);       // "WxH"
+  std::vector<std::string> TakeList(std::string_view option);  // "A,B,C"
   // The first of what the options have left; `role` names it when it is missing.
   std::string TakeOperand(std::string_view role);
   void ExpectNoMore() const;
@@ -29,4 +31,4 @@ class Arguments {
   std::vector<std::string> rest_;
 };
 
-}  // namespace game
+}  // namespace platform
