@@ -40,19 +40,23 @@ Handle Open(const std::string& cutout, const Rect& view) {
 }
 
 // Measuring draws every filter, mask and translucent group on a surface as large as the viewport,
-// so the board is measured in miniature.
+// so the board is measured in miniature. There a fine line is too thin to count as ink, so the
+// bare outlines count as well.
 Rect InkOf(const std::string& cutout) {
   constexpr double kReduction = 16;
   const RsvgRectangle viewport{0, 0, kDrawingBoard.width / kReduction,
                                kDrawingBoard.height / kReduction};
   RsvgRectangle ink{};
+  RsvgRectangle outlines{};
   GError* error = nullptr;
   rsvg_handle_get_geometry_for_layer(Open(cutout, kDrawingBoard).get(), nullptr, &viewport, &ink,
-                                     nullptr, &error);
+                                     &outlines, &error);
   ThrowIfSet(error);
-  return Rect{ink.x * kReduction + kDrawingBoard.x, ink.y * kReduction + kDrawingBoard.y,
-              ink.width * kReduction, ink.height * kReduction}
-      .Inflated(kReduction / 4);
+  const auto onBoard = [](const RsvgRectangle& small) {
+    return Rect{small.x * kReduction + kDrawingBoard.x, small.y * kReduction + kDrawingBoard.y,
+                small.width * kReduction, small.height * kReduction};
+  };
+  return onBoard(ink).Union(onBoard(outlines)).Inflated(kReduction / 4);
 }
 
 void Render(const std::string& cutout, Raster& raster) {

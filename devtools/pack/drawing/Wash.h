@@ -8,7 +8,7 @@
 namespace pack {
 
 // Raised whenever the finish changes, so that every cached picture is made again.
-inline constexpr int kFinishVersion = 1;
+inline constexpr int kFinishVersion = 2;
 
 Raster Washed(const Raster& raster);
 
