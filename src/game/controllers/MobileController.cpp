@@ -36,6 +36,17 @@ void GlideAtCoverTo(Point position) {
   Camera().target = {position, Camera().framing.noBorderScale};
 }
 
+// The nearest position at the cover scale that shows a part of the scene, and a little around it.
+Point KeepingInSight(const Rect& part, Point position) {
+  constexpr double kSurroundings = 60;  // room for what a tail points at
+  const double cover = Camera().framing.noBorderScale;
+  const Rect wanted = part.Inflated(kSurroundings);
+  const Point least = wanted.TopLeft() * -cover;
+  const Point most = Main::rectDevice.BottomRight() - wanted.BottomRight() * cover;
+  return {std::max(least.x, std::min(position.x, most.x)),
+          std::max(least.y, std::min(position.y, most.y))};
+}
+
 // Whatever the camera does, popups and the menu show whole and the bars span the screen.
 void PlaceLayers() {
   using Layers = GraphicsController;
@@ -167,13 +178,14 @@ void MobileController::PanToTextboxIfOutside(TextBubble& bubble) {
   bubble.SetScale(1);
   bubble.textbox.SetScale(1);
   const Rect onScreen = bubble.GlobalBounds().Inflated(kMarginPixels);
+  const Rect inScene = bubble.BoundsIn(GraphicsController::contentHolder);
   const Rect tailEnd =
       bubble.Get<Node>("textboxPointer").BoundsIn(GraphicsController::contentHolder);
   bubble.SetScale(bubbleScale);
   bubble.textbox.SetScale(boxScale);
 
   if (!Helper::rectInRect(onScreen, Main::rectDevice)) {
-    GlideAtCoverTo(Main::rectGame.Center() - tailEnd.TopLeft());
+    GlideAtCoverTo(KeepingInSight(inScene, Main::rectGame.Center() - tailEnd.TopLeft()));
   }
 }
 

@@ -141,7 +141,7 @@ void MenuContent::UpdateAchievements() { achievementsHolder_->UpdateAchievements
 
 // Whatever view is shown, it is the gardens that are measured, so all views have the same scale.
 void MenuContent::Fit() {
-  // From y = 0, although some languages move the title down.
+  // From y = 0, wherever the language's letters put the title's garlands.
   const Rect drawn = levelsHolder_->LocalBounds();
   const Rect views = Rect::Between({drawn.x, 0}, drawn.BottomRight() + Point{0, kRoomToSwell});
   const Rect fitted = Helper::FitShowAll(views, AreaForViews());

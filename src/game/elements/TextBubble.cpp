@@ -13,6 +13,7 @@
 namespace game {
 namespace {
 
+constexpr char kOpening[] = "opening";  // hides the box's edge where the tail joins it
 constexpr double kWidthLimit = 380;
 constexpr double kPlaceholderSeconds = 1'000'000;
 constexpr double kPopInSeconds = 0.4;
@@ -49,6 +50,7 @@ TextBubble::TextBubble(LevelFunctions& owner, Point root, std::string key,
   SetTakesInput(false);
   SetPosition(root);
   AddChild(textbox);
+  AddChild(Get<Clip>(kOpening));
   textbox.RebuildDoneCallback = [this] { DetermineTextboxPosition(); };
   SetTail(options.tailFrame);
   SetScale(0);
@@ -60,6 +62,7 @@ void TextBubble::SetTail(int frame) {
   textbox.SetAlpha(1);
   textbox.SetScale(1);
   tail_->GotoAndStop(frame);
+  Get<Clip>(kOpening).GotoAndStop(frame);
   textboxPointer_->SetVisible(false);
   DetermineTextboxPosition();
   DetermineDelayTextbox();

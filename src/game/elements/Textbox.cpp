@@ -20,6 +20,8 @@ constexpr double kWidthWithoutLimit = 1000;
 constexpr double kMarginPerPoint = 0.9;
 constexpr double kInkFringe = 2;
 constexpr double kLiveTextThickness = -25;
+constexpr Rgb kEdgeColor = 0x43302F;  // the drawings' ink, which sets a white box off from snow
+constexpr double kEdgeThickness = 2;
 
 double CornerRadius(double width, double height) {
   constexpr double kUsualArea = 410 * 130;
@@ -108,7 +110,12 @@ void Textbox::FitBackground(Point size) {
   plainBackground_->Clear();
   if (backgroundFrame != kPlainFrame) return;
   textBoxBg->SetVisible(false);
-  plainBackground_->FillRect(textBoxBg->Bounds(), platform::kWhite, CornerRadius(size.x, size.y));
+  const Rect area = textBoxBg->Bounds();
+  const double radius = CornerRadius(size.x, size.y);
+  // The white ends under the edge, so that no pale fringe shows around it.
+  constexpr double kInset = kEdgeThickness / 2;
+  plainBackground_->FillRect(area.Inflated(-kInset), platform::kWhite, radius - kInset);
+  plainBackground_->StrokeRect(area, kEdgeColor, radius, kEdgeThickness);
 }
 
 TextButton::TextButton(Textbox& face) : inner(face) {

@@ -15,8 +15,10 @@ class Shape : public Node {
   void Clear();
   void FillRect(const Rect& rect, Rgb color, double cornerRadius = 0);
   void FillCircle(Point center, double radius, Rgb color);
-  // Rings lie above the other figures and take no pointer.
+  // Rings and borders lie above the other figures and take no pointer.
   void FillRing(Point center, double radius, double innerRadius, Rgb color);
+  // Along the inside of the rounded rectangle.
+  void StrokeRect(const Rect& rect, Rgb color, double cornerRadius, double thickness);
 
  protected:
   Rect ContentBounds(const Matrix& transform) const override { return transform.Apply(bounds_); }
@@ -34,9 +36,18 @@ class Shape : public Node {
     double innerRadius;
     Rgb color;
   };
+  struct Border {
+    Rect rect;
+    double cornerRadius;
+    double thickness;
+    Rgb color;
+
+    void Draw(Canvas& canvas, const Paint& paint) const;
+  };
 
   std::vector<Figure> figures_;
   std::vector<Ring> rings_;
+  std::vector<Border> borders_;
   Rect bounds_;
 };
 

@@ -241,6 +241,12 @@ TEST_F(Camera, OnlyABubbleThatReachesOffTheScreenDrawsTheCameraToIt) {
   Settle();
   EXPECT_NEAR(Zoom(), 1, 1e-4);
   EXPECT_TRUE(Main::rectDevice.Contains(far.textbox.GlobalBounds().Center()));
+
+  // A hint near the ground: what it points at has to come into view as well.
+  Pinch(100, 500);
+  const TextBubble& hint = garden->CreateTextBubble(536, 747, "Toby", {.tailFrame = 7});
+  Settle();
+  EXPECT_TRUE(Main::rectDevice.Contains(hint.LocalToGlobal({0, 30})));
 }
 
 TEST_F(Camera, TheZoomTipShowsUntilAPinchAndThenNeverAgain) {

@@ -35,7 +35,18 @@ TextField& AddText(Container& parent, const std::string& key, double size, TextA
 }  // namespace
 
 MenuView::MenuView(MenuContent& panel, const std::string& titleKey) : panel_(panel) {
-  AddHeading(*this, titleKey, kTitleSize, kTitleWidth);
+  HangGarlands(AddHeading(*this, titleKey, kTitleSize, kTitleWidth));
+}
+
+void MenuView::HangGarlands(const TextField& title) {
+  for (const double side : {-1.0, 1.0}) {
+    Clip& garland = Add<Clip>("MenuGarland");
+    garland.SetScaleX(side);
+    garland.SetTakesInput(false);
+    KeepLaidOut([&garland, &title, side] {
+      garland.SetPosition({side * title.TextWidth() / 2, title.Baseline()});
+    });
+  }
 }
 
 TextButton& MenuView::AddTextButton(Container& parent, const std::string& key) {
@@ -56,7 +67,10 @@ std::pair<double, double> MenuView::PairUp(const TextButton& left, const TextBut
 
 TextField& MenuView::AddHeading(Container& parent, const std::string& key, double size,
                                 double width) {
-  return AddText(parent, key, size, TextAlign::kCenter, width);
+  TextField& heading = AddText(parent, key, size, TextAlign::kCenter, width);
+  // Some languages move their texts down, which here would be onto what stands below.
+  KeepLaidOut([&heading] { heading.SetY(0); });
+  return heading;
 }
 
 TextField& MenuView::AddParagraph(const std::string& key) {

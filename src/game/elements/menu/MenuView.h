@@ -27,9 +27,8 @@ class MenuView : public Container {
 
   MenuView(MenuContent& panel, const std::string& titleKey);
 
-  // White, centred and bound to the key.
-  static TextField& AddHeading(Container& parent, const std::string& key, double size,
-                               double width);
+  // White, centred, bound to the key and at the top of its parent.
+  TextField& AddHeading(Container& parent, const std::string& key, double size, double width);
   // A justified paragraph under the title, whose height follows the language.
   TextField& AddParagraph(const std::string& key);
   // One element for each garden, three in a row and two below, centred; it answers their bounds.
@@ -38,6 +37,9 @@ class MenuView : public Container {
   void KeepLaidOut(Handler<> layOut);
 
   MenuContent& panel_;
+
+ private:
+  void HangGarlands(const TextField& title);
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ constexpr int kDragonPose = 145;
 
 constexpr Rect kPictureRoom{-32, -27.2, 64, 54.4};
 constexpr double kPictureDensity = 8;  // pixels to a unit of the menu, which is shown much enlarged
-constexpr double kLockScale = 0.3;
+constexpr double kArtworkScale = 0.3;
 constexpr double kGapAboveButtons = 28;
 
 std::string KeyOf(int index) { return MenuContent::GetSecretString() + std::to_string(index); }
@@ -35,9 +35,7 @@ int CountFound() {
   return found;
 }
 
-// A secret whose popup is missing has an empty picture, so that the rest of the menu still works.
 platform::Picture PictureOf(const char* popupClass) {
-  if (!Classes().HasClass(popupClass)) return {.bounds = kPictureRoom};
   Clip& popup = Classes().Create(popupClass);
   const Rect bounds = popup.LocalBounds();
   if (auto* dragon = dynamic_cast<Clip*>(popup.FindChild("draak")))
@@ -98,13 +96,12 @@ Clip& SecretsView::CreateSecretButton(int index) {
   auto& icon = Make<Clip>();
   icon.SetName("secret");
   const Handle<Bitmap> picture = icon.Add<Bitmap>(PictureOf(kSecretPopups[index]));
+  icon.Add<Clip>("SecretFrame").SetScale(kArtworkScale);
   Clip& lock = icon.Add<Clip>("LockMC");
-  lock.SetScale(kLockScale);
+  lock.SetScale(kArtworkScale);
   secretIcons_.push_back({picture, lock});
 
-  const auto canOpen = [this, picture] {
-    return !panel_.IsPopupOpen() && picture->IsVisible() && picture->GetPicture().image;
-  };
+  const auto canOpen = [this, picture] { return !panel_.IsPopupOpen() && picture->IsVisible(); };
   // The feedback first: without it a button is hidden while it cannot be clicked.
   panel_.AddVisualInteractionToButton(icon, canOpen);
   panel_.OpenPopupOnClick(icon, kSecretPopups[index],

@@ -1,0 +1,63 @@
+// The texts have to fit the room that the pictures leave them, in every language.
+#include "game/GameTest.h"
+#include "game/Main.h"
+#include "game/elements/TextBubble.h"
+#include "game/elements/Textbox.h"
+#include "game/tools/Helper.h"
+#include "game/tools/LanguageClass.h"
+#include "platform/text/TextField.h"
+#include "support/SourceFile.h"
+#include "walk/Sight.h"
+
+namespace game {
+namespace {
+
+using Lettering = GameTest;
+
+void SwitchTo(const std::string& code) {
+  LanguageClass::me->changeLanguageByShort(code);
+  Callback::execute(CallbackEvent::ChangedLanguage, code);
+}
+
+void InEveryLanguage(const std::function<void()>& check) {
+  for (const Language& language : LanguageClass::languageDataAr) {
+    SCOPED_TRACE(language.short_);
+    SwitchTo(std::string(language.short_));
+    check();
+  }
+  SwitchTo("en");
+}
+
+TEST_F(Lettering, EveryBubbleOfTheStoryShowsAllItsLetters) {
+  int bubbles = 0;
+  Play("until title");
+  // The gardens choose a bubble's tail last.
+  Callback::register_(CallbackEvent::SetTail, listener, [&](TextBubble& bubble) {
+    if (!bubble.IsOnStage()) return;
+    ++bubbles;
+    bubble.SetScale(1);
+    bubble.textbox.SetScale(1);
+    const TextField& field = bubble.textbox.textField;
+    InEveryLanguage([&] {
+      const Rect letters = field.GlobalTransform().Apply(field.InkBounds());
+      EXPECT_TRUE(Helper::rectInRect(letters, Main::rectDevice)) << field.Text();
+    });
+  });
+  walk::PlayFile(*player, support::SourceFile("tests/walks/whole-game.walk"));
+  EXPECT_EQ(bubbles, 9);
+}
+
+TEST_F(Lettering, TheGardensCaptionsTakeTwoLinesAtMost) {
+  Play("tap SettingsButton\nwait 1");
+  const std::vector<Node*> captions = walk::FindAll("levelText");
+  ASSERT_EQ(captions.size(), 5);
+  InEveryLanguage([&] {
+    for (const Node* caption : captions) {
+      const auto& field = dynamic_cast<const TextField&>(*caption);
+      EXPECT_LE(field.LineCount(), 2) << field.Text();
+    }
+  });
+}
+
+}  // namespace
+}  // namespace game
