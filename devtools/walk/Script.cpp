@@ -111,8 +111,10 @@ void Play(Player& player, std::istream& text, const std::string& file, int depth
     } catch (const LineFailure&) {
       throw;  // an included walk has said where
     } catch (const std::exception& failure) {
-      throw LineFailure(file + ":" + std::to_string(number) + ": " + line + ": " + failure.what() +
-                        "\n" + DescribeSituation());
+      std::ostringstream message;
+      message << file << ':' << number << ": " << line << ": " << failure.what() << '\n'
+              << DescribeSituation();
+      throw LineFailure(message.str());
     }
   }
 }

@@ -65,7 +65,7 @@ int Launch(int argc, char** argv, Configuration configuration) {
     platform::SdlDevice device(ReadOptions(arguments, configuration));
     const std::optional<std::string> error = Play(device, configuration);
     if (!error) return EXIT_SUCCESS;
-    std::cerr << program << ": " << *error << std::endl;
+    std::cerr << program << ": " << *error << '\n';
     device.ShowError(*error);
   } catch (const std::invalid_argument& mistake) {
     std::cerr << program << ": " << mistake.what() << '\n';

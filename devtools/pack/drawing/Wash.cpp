@@ -119,9 +119,9 @@ Raster Washed(const Raster& raster) {
       const float pool = pigment.At(x, y);
       for (int channel = 0; channel < 3; ++channel) {
         const float tone = paper * (kBrightness[channel] + kPigmentDepth[channel] * pool);
-        pixel[channel] = std::uint8_t(colour[channel] * std::min(tone, 1.F) + 0.5F);
+        pixel[channel] = std::uint8_t(std::lrint(colour[channel] * std::min(tone, 1.F)));
       }
-      pixel[3] = std::uint8_t(colour[3] + 0.5F);
+      pixel[3] = std::uint8_t(std::lrint(colour[3]));
     }
   }
   return washed;

@@ -79,8 +79,9 @@ struct Layout {
 
   Point CellSize() const { return {area.width * scale, area.height * scale + captionHeight}; }
   Rect Cell(int index) const {
-    return {index % columns * CellSize().x, index / columns * CellSize().y + captionHeight,
-            area.width * scale, area.height * scale};
+    const auto [row, column] = std::div(index, columns);
+    return {column * CellSize().x, row * CellSize().y + captionHeight, area.width * scale,
+            area.height * scale};
   }
 };
 
@@ -112,6 +113,7 @@ platform::Pixels Easel::Paint(const std::vector<Panel>& panels) const {
   for (const platform::FontAsset& font : fonts) runtime.GetFonts().Register(font);
 
   std::vector<Clip*> clips;
+  clips.reserve(panels.size());
   for (const Panel& panel : panels) clips.push_back(&ClipAt(*panel.symbol, panel.frame, after));
   const Clip* behind = backdrop ? &ClipAt(*backdrop, 1, 0) : nullptr;
   const Layout layout = LayOut(*this, clips);

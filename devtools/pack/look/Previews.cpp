@@ -55,10 +55,11 @@ class Director {
   std::vector<Panel> Cycles(const std::string& rig) {
     const pack::Figure& figure = compiler_.FigureNamed(Parse(rig));
     const std::string pose = options_.with ? "pose: [" + *options_.with + "], " : "";
+    const std::string acting = pose + "cycle: ";
     std::vector<Panel> panels;
     for (const std::string& name : Chosen(figure.cycles)) {
       const int frames = ReadCycle(figure, Parse(name)).frames;
-      const SymbolPtr symbol = Figure(rig, frames, pose + "cycle: " + name);
+      const SymbolPtr symbol = Figure(rig, frames, acting + name);
       for (int index = 0; index < CycleColumns(); ++index) {
         const int frame = 1 + frames * index / CycleColumns();
         panels.push_back({symbol, frame, (index == 0 ? name + " " : "") + std::to_string(frame)});

@@ -86,7 +86,7 @@ class FigureReader {
     Note(parts_, name, body);
     if (const auto neighbour = body.Find("before")) {
       const auto part = Named(parts_, name);
-      const Accounts moved = *part;
+      const Accounts moved = std::move(*part);
       parts_.erase(part);
       parts_.insert(RequirePart(parts_, *neighbour), moved);
     }
@@ -231,7 +231,8 @@ std::optional<Piece> Figure::PieceOf(const Part& part, const std::string& look,
                                      const std::map<int, std::string>& views) const {
   const std::string ending = look == "plain" ? "" : "-" + look;
   for (const auto& [set, view] : views) {
-    if (auto piece = FindIn(drawings, part.drawing + "-" + view + ending)) return piece;
+    const std::string inView = part.drawing + "-" + view;
+    if (auto piece = FindIn(drawings, inView + ending)) return piece;
   }
   return FindIn(drawings, part.drawing + ending);
 }

@@ -19,6 +19,7 @@ constexpr char kLog[] = "messages.txt";
 
 pid_t Start(std::vector<std::string>& command, const std::string& log) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

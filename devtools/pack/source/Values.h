@@ -43,6 +43,7 @@ template <class Table>
 const auto& Choose(const Table& table, const Yaml& name, const std::string& what) {
   if (const auto found = table.find(name.Text()); found != table.end()) return found->second;
   std::vector<std::string> names;
+  names.reserve(table.size());
   for (const auto& entry : table) names.push_back(entry.first);
   name.Fail("unknown " + what + " '" + name.Text() + "'; there are: " + Listed(names));
 }

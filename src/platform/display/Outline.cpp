@@ -16,6 +16,7 @@ Point OnCircle(Point center, double radius, double degrees) {
 
 std::vector<Point> CircleOutline(Point center, double radius) {
   std::vector<Point> outline;
+  outline.reserve(kCircleSegments);
   for (int i = 0; i < kCircleSegments; ++i) {
     outline.push_back(OnCircle(center, radius, 360.0 * i / kCircleSegments));
   }

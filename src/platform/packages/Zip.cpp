@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <memory>
+#include <tuple>
 
 #include "platform/packages/PackageError.h"
 
@@ -91,7 +92,7 @@ bool WriteZip(const std::filesystem::path& file, const ZipEntries& entries) {
   Archive archive = Open(file, ZIP_CREATE | ZIP_EXCL);
   for (const auto& [name, bytes] : entries) AddEntry(archive.get(), name, bytes);
   if (zip_close(archive.get()) != 0) throw PackageError(zip_strerror(archive.get()));
-  static_cast<void>(archive.release());  // closing has freed it
+  std::ignore = archive.release();  // closing has freed it
   return true;
 }
 

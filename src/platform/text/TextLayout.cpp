@@ -88,6 +88,7 @@ class Typesetter {
   std::vector<Cell> Shape(std::u32string_view paragraph) const {
     const std::vector<bool> breaks = FindLineBreaks(paragraph);
     std::vector<Cell> cells;
+    cells.reserve(paragraph.size());
     for (size_t i = 0; i < paragraph.size(); ++i) {
       cells.push_back({.character = paragraph[i], .mayEndLine = breaks[i]});
     }

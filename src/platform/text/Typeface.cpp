@@ -79,6 +79,7 @@ std::vector<Typeface::Glyph> Typeface::Shape(std::u32string_view text) const {
   const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
   const double unit = handles_->unit;
   std::vector<Glyph> glyphs;
+  glyphs.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
     glyphs.push_back({.id = infos[i].codepoint,
                       .character = static_cast<int>(infos[i].cluster),

@@ -24,6 +24,7 @@ class PlaybackTest : public Yard {
   std::vector<int> Moves(const std::vector<Clip*>& clips, double seconds = 1) {
     scene->ExecuteCallback([] {});
     std::vector<int> moves;
+    moves.reserve(clips.size());
     for (const Clip* clip : clips) moves.push_back(-clip->CurrentFrame());
     game.Wait(seconds);
     for (size_t i = 0; i < clips.size(); ++i) moves[i] += clips[i]->CurrentFrame();

@@ -39,9 +39,12 @@ TEST_F(SaveLoaderTest, AKillLeavesTheOldStoreOrTheNew) {
   Play("given count 0\nexpect saved count 0");
   for (int round = 0; round < 12; ++round) {
     const pid_t saver = fork();
-    for (int count = 0; saver == 0; ++count) {
-      SaveLoader::SetData("count", count, false);
-      SaveLoader::SetData("bulk", bulk + std::to_string(count));
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (int count = 0;; ++count) {
+        SaveLoader::SetData("count", count, false);
+        SaveLoader::SetData("bulk", bulk + std::to_string(count));
+      }
     }
     usleep(3000 + 1700 * round);
     kill(saver, SIGKILL);

@@ -18,7 +18,7 @@ TEST(Xml, ReadsTextsWithReferencesAndLineBreaks) {
 
 TEST(Xml, RefusesWhatIsNotWellFormed) {
   std::string deep;
-  for (int i = 0; i < 2000; ++i) deep = "<a>" + deep + "</a>";
+  for (int i = 0; i < 2000; ++i) deep.insert(0, "<a>").append("</a>");
   for (const std::string text : {"", "Not found", "<a><b></a>", "<a>", "<a/><b/>", "<a/>tail",
                                  "<a x='1' x='2'/>", deep.c_str()}) {
     EXPECT_FALSE(ParseXml(text)) << text.substr(0, 20);
