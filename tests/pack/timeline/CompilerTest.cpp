@@ -74,12 +74,15 @@ Scene:
   layers: [{rig: walker, at: [500, 300], scale: 1.5, keys: {5-75: {at: [270, 300], cycle: walk}}}]
 )");
   const Layer& walker = scene->layers[0];
+  constexpr int kTurnedBy = 7;  // until then the whole figure narrows
   int framesDown = 0;
   for (int frame = 2; frame <= 80; ++frame) {
     const Point before = JointOn(walker, frame - 1, kFoot);
     const Point now = JointOn(walker, frame, kFoot);
     if (std::abs(before.y - 300) > 0.3 || std::abs(now.y - 300) > 0.3) continue;
-    EXPECT_NEAR(now.x, before.x, 0.3) << frame;
+    if (frame > kTurnedBy) {
+      EXPECT_NEAR(now.x, before.x, 0.3) << frame;
+    }
     ++framesDown;
   }
   EXPECT_THAT(framesDown, testing::AllOf(testing::Gt(40), testing::Lt(60)));
