@@ -134,7 +134,10 @@ void PlaybackController::ProceedMCs() {
   for (const auto& [id, clip] : turns) {
     const auto driven = mcsPlaying_.find(id);
     if (driven == mcsPlaying_.end() || driven->second != clip) continue;
-    if (clip && IsHeld(id, clip)) continue;
+    if (clip && IsHeld(id, clip)) {
+      clip->Stop();  // played anew since its last step, it would run on by itself
+      continue;
+    }
 
     bool goesOn = IsShown(clip);
     for (int i = 0; goesOn && i < Flags(*clip).framesPerTick; ++i) goesOn = SubStep(clip);

@@ -81,5 +81,17 @@ TEST_F(PlaybackTest, HoldsTheSceneBehindAPopupAndTheMenu) {
   EXPECT_THAT(Moves({&plain}), ElementsAre(30));
 }
 
+TEST_F(PlaybackTest, AClipPlayedAnewJustBeforeAHoldIsHeldAndKeepsItsStop) {
+  Clip& clip = AddClip(scene, kLong, 50);
+  Moves({&clip});
+  scene->GotoAndPlay(clip, 10);
+  scene->OpenPopup("popuptext");
+  EXPECT_LE(Moves({&clip})[0], 2);  // until the next tick
+
+  scene->ClosePopup(true);
+  game.Wait(3);
+  EXPECT_EQ(clip.CurrentFrame(), 50);
+}
+
 }  // namespace
 }  // namespace game
