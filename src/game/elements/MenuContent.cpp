@@ -82,6 +82,7 @@ void MenuContent::OnOpen() {
 
 void MenuContent::FadeIn() {
   SetVisible(true);
+  SetTakesInput(true);
   StopTweens(*this);
   SetAlpha(0);
   Animate(*this, kPanelFadeSeconds).Alpha(1);
@@ -105,6 +106,8 @@ void MenuContent::OnClose() {
 }
 
 void MenuContent::FadeOut() {
+  // A quick tap meant for the garden must not land on another garden's icon.
+  SetTakesInput(false);
   StopTweens(*this);
   Animate(*this, kPanelFadeSeconds).Alpha(0).Then([this] { SetVisible(false); });
 }
