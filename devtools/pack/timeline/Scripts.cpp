@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "pack/source/Values.h"
+#include "platform/packages/PackageChecks.h"
 
 namespace pack {
 namespace {
@@ -65,6 +66,7 @@ void ReadLabelsAndScripts(const Yaml& source, platform::Symbol& symbol) {
             "frame 1 cannot send an event: every copy that is made of the clip would send it");
       }
     }
+    if (platform::JumpsInACircle(symbol)) key.Fail("the scripts jump in a circle");
   }
 }
 

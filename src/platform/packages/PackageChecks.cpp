@@ -1,5 +1,7 @@
 #include "platform/packages/PackageChecks.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -40,7 +42,27 @@ bool Jumps(const Action& action) {
          action.kind == kStopOnLoopCount;
 }
 
+// Where a frame's script may send the clip. A jump to the frame it still stands on runs no script.
+std::vector<int> JumpsFrom(int frame, const std::vector<Action>& script) {
+  std::vector<int> goals;
+  for (const Action& action : script) {
+    if (Jumps(action) && (action.frame != frame || !goals.empty())) goals.push_back(action.frame);
+  }
+  return goals;
+}
+
 }  // namespace
+
+bool JumpsInACircle(const Symbol& symbol) {
+  std::map<int, std::vector<int>> jumps;
+  for (const auto& [frame, script] : symbol.scripts) jumps[frame] = JumpsFrom(frame, script);
+  // Frames from which every jump comes to rest are struck out, until only circles are left.
+  const auto isLeft = [&jumps](int frame) { return jumps.contains(frame); };
+  const auto rests = [&](const auto& entry) { return std::ranges::none_of(entry.second, isLeft); };
+  while (std::erase_if(jumps, rests) > 0) {
+  }
+  return !jumps.empty();
+}
 
 void Check(const Rig& rig) {
   for (std::size_t bone = 0; bone < rig.bones.size(); ++bone) {
@@ -78,6 +100,7 @@ void Check(const Symbol& symbol) {
       if (Jumps(action)) requireFrame(action.frame);
     }
   }
+  Require(!JumpsInACircle(symbol), "frame scripts jump in a circle");
   for (const Layer& layer : symbol.layers) CheckLayer(layer, symbol.frameCount);
 }
 

@@ -101,5 +101,17 @@ TEST_F(StudioTest, NoDamageToTheIndexGetsPastTheReader) {
   EXPECT_GT(refused, 0);
 }
 
+TEST(Package, ScriptsThatJumpInACircleAreRefused) {
+  const auto load = [](std::map<int, std::vector<platform::Action>> scripts) {
+    const platform::Symbol symbol{.frameCount = 3, .scripts = std::move(scripts)};
+    platform::DecodePackage(
+        platform::EncodePackage({.symbols = {std::make_shared<platform::Symbol>(symbol)}}));
+  };
+  constexpr auto kPlay = platform::Action::Kind::kGotoAndPlay;
+  EXPECT_NO_THROW(load({{1, {{kPlay, 2}}}, {2, {{kPlay, 2}}}, {3, {{kPlay, 1}}}}));
+  EXPECT_THROW(load({{1, {{kPlay, 2}}}, {2, {{kPlay, 1}}}}), platform::PackageError);
+  EXPECT_THROW(load({{1, {{kPlay, 2}, {kPlay, 1}}}}), platform::PackageError);
+}
+
 }  // namespace
 }  // namespace pack

@@ -126,6 +126,7 @@ TEST(Compiler, MistakesNameTheirFileAndLine) {
       {"layers: [{drawing: red, keys: {5-11: {turn: 3}}}]", "frame 11 is outside 1 to 10"},
       {"layers: [{drawing: red, id: a, follow: a}]", "this layer follows itself"},
       {"scripts: {5: play again}", "unknown label 'again'"},
+      {"scripts: {5: play 8, 8: stop 5}", "the scripts jump in a circle"},
       {"scripts: {1: send hello}", "frame 1 cannot send an event"},
   };
   TestContent content;
