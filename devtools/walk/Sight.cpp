@@ -206,7 +206,8 @@ bool Reaches(Point point, const std::function<bool(const Node&)>& wanted) {
 
 std::string DescribeSituation() {
   if (!game::Main::me) return "";
-  std::string text = "  in: " + DescribeScene();
+  std::string text = "  after " + std::to_string(std::lround(platform::Now())) + " s";
+  text += " in: " + DescribeScene();
   if (TopPopup()) text += ", popup " + TopPopup()->ClassName();
   if (IsMenuOpen()) text += ", menu open";
   if (game::LevelFunctions::cinematicBarsPresent) text += ", interaction locked";

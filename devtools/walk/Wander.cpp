@@ -14,9 +14,12 @@ using game::GraphicsController;
 using game::Handle;
 
 constexpr double kPatienceSeconds = 3600;
-constexpr double kLongestPause = 1.5;
+// The longest pause between turns, of which each wandering picks one: some children never wait.
+constexpr std::array kLongestPauses = {0.2, 1.5};
+constexpr double kLongestDaydream = 20;
 
 // How often, of all turns, each happens.
+constexpr double kDaydreams = 0.01;
 constexpr double kMenuVisits = 0.02;
 constexpr double kStrayTaps = 0.08;
 constexpr double kAnswering = 0.8;
@@ -57,6 +60,8 @@ void TrySomething(Player& player) {
     DragSomewhere(player, *player.Pick(items));
   } else if (!buttons.empty()) {
     player.TryTap(*player.Pick(buttons));
+  } else if (const game::Popup* popup = TopPopup(); popup && popup->closeOnClickAnywhere) {
+    player.Click(player.AnyPoint());
   }
 }
 
@@ -79,16 +84,20 @@ void Wander(Player& player) {
   game.Until([] { return CurrentGarden() != nullptr; }, "a garden");
 
   const Handle<game::CustomFunctions> garden = CurrentGarden();
+  const double longestPause = player.Pick(kLongestPauses);
   double nextTurn = 0;
   const auto playOn = [&] {
     if (!garden || garden.Get() != CurrentGarden()) return true;
     if (game.Seconds() >= nextTurn) {
       TakeTurn(player);
-      nextTurn = game.Seconds() + player.Roll(0, kLongestPause);
+      nextTurn = game.Seconds() +
+                 player.Roll(0, player.Chance(kDaydreams) ? kLongestDaydream : longestPause);
     }
     return false;
   };
   game.Until(playOn, "the garden to end", kPatienceSeconds);
+  // The interlude or the title comes after a garden that has been played to its end.
+  if (CurrentGarden()) throw Failure("it has strayed into another garden");
 }
 
 PuzzleAnswers::PuzzleAnswers(int garden, std::function<bool(Player&)> answer) {

@@ -103,7 +103,8 @@ class Node : public Object {
   template <std::derived_from<Object> T>
   T& Attached() const {
     for (const auto& attachment : attachments_) {
-      if (typeid(*attachment) == typeid(T)) return static_cast<T&>(*attachment);
+      Object& object = *attachment;
+      if (typeid(object) == typeid(T)) return static_cast<T&>(object);
     }
     return static_cast<T&>(*attachments_.emplace_back(std::make_unique<T>()));
   }

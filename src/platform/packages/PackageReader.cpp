@@ -48,7 +48,7 @@ class IndexReader {
 
   template <HasFields Value>
   void Read(Value& value) {
-    std::apply([this](auto&... fields) { (Read(fields), ...); }, Fields(value));
+    std::apply([this](auto&... fields) { (this->Read(fields), ...); }, Fields(value));
   }
 
   // Growing item by item, a wrong count runs into the end of the index instead of out of memory.

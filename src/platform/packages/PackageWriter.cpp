@@ -31,7 +31,7 @@ class IndexWriter {
 
   template <HasFields Value>
   void Write(const Value& value) {
-    std::apply([this](const auto&... fields) { (Write(fields), ...); }, Fields(value));
+    std::apply([this](const auto&... fields) { (this->Write(fields), ...); }, Fields(value));
   }
 
   template <std::ranges::sized_range Items>
