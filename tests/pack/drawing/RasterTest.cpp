@@ -11,7 +11,8 @@ TEST(RasterTest, FineLinesThatStickOutAreNotCutOff) {
            R"(<path d="M0 0h20v20H0z"/><path d="M20 10h80"/>)",
            R"(<path d="M0 10h100"/>)",
        }) {
-    const std::string cutout = R"(<g fill="none" stroke="#000" stroke-width="1.4">)" + shapes + "</g>";
+    const std::string cutout =
+        R"(<g fill="none" stroke="#000" stroke-width="1.4">)" + shapes + "</g>";
     const Raster raster = Rasterise(cutout, 2, {});
     EXPECT_NEAR(Trimmed(raster, {}).Bounds().Right(), 100, 2) << shapes;
     EXPECT_LT(raster.Bounds().width, 160) << shapes;
