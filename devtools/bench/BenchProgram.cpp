@@ -60,6 +60,7 @@ void Measure(const Plan& plan) {
       {"packages_mb", FolderMegabytes(platform::PackagesFolder()), {}, 80},
       {"startup_ready_s", worse([](const Run& run) { return run.startUp / 1000; }), {}, 3},
       {"popup_longest_frame_ms", worse(std::mem_fn(&Run::longestPopupFrame)), {}, 50},
+      {"popup_longest_blur_ms", worse(std::mem_fn(&Run::longestPopupBlur)), {}, 250},
       {"needless_frames", 1.0 * (first.needlessFrames + touch.needlessFrames), {}, 0},
       {"load_average", LoadAverage()}};
   for (const Figure& figure : figures) Print(figure);

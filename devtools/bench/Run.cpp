@@ -39,6 +39,9 @@ class Timekeeper {
  private:
   void TimeFrame(const std::function<void()>& runFrame) {
     const int drawnBefore = FramesDrawn();
+    const Stopwatch wait(plan_.clock);
+    device_.AwaitBackgroundWork();
+    const double background = wait.Milliseconds();
     const Stopwatch watch(plan_.clock);
     runFrame();
     const double logic = watch.Milliseconds();
@@ -46,10 +49,10 @@ class Timekeeper {
 
     SceneTimes& scene = CurrentScene();
     scene.logic.push_back(logic);
-    if (game_.GetOptions().device.drawsFrames) TimeDrawing(scene, logic);
+    if (game_.GetOptions().device.drawsFrames) TimeDrawing(scene, logic, background);
   }
 
-  void TimeDrawing(SceneTimes& scene, double logic) {
+  void TimeDrawing(SceneTimes& scene, double logic, double background) {
     const int period = kBurstFrames * plan_.sampling;
     const int beat = frame_++ % period;
     const bool inBurst = beat < kBurstFrames;
@@ -61,8 +64,11 @@ class Timekeeper {
     const bool changed = Draw();
     const double frame = logic + watch.Milliseconds();
     if (inBurst && changed) scene.frames.push_back(frame);
-    if (popupOpens) run_.longestPopupFrame = std::fmax(run_.longestPopupFrame, frame);
-    if (startingUp) WatchStartUp(frame);
+    if (popupOpens) {
+      run_.longestPopupFrame = std::fmax(run_.longestPopupFrame, frame);
+      run_.longestPopupBlur = std::fmax(run_.longestPopupBlur, popupBlur_ += background);
+    }
+    if (startingUp) WatchStartUp(background + frame);
     if (beat == kBurstFrames - 1) {
       run_.needlessFrames += Draw() ? 1 : 0;
       scene.floors.push_back(floor_.Time(plan_.clock));
@@ -79,12 +85,15 @@ class Timekeeper {
   // Whether a popup is opening.
   bool WatchPopups() {
     game::Popup* top = walk::TopPopup();
-    if (top && top != popup_.Get()) popupOpenAt_ = frame_ + kPopupOpeningFrames;
+    if (top && top != popup_.Get()) {
+      popupOpenAt_ = frame_ + kPopupOpeningFrames;
+      popupBlur_ = 0;
+    }
     popup_ = top;
-    return frame_ < popupOpenAt_;
+    return top && frame_ < popupOpenAt_;
   }
 
-  // The headless device waits for background work within the frame, so the frames' times hold it.
+  // Background work counts as if it held the frames up, which errs on the safe side.
   void WatchStartUp(double frame) {
     pacedTime_ += std::max(frame, kFrameMilliseconds);
     if (game::MenuButtons::me) run_.startUp = pacedTime_;
@@ -107,6 +116,7 @@ class Timekeeper {
   double pacedTime_ = 0;
   game::Handle<game::Popup> popup_;
   int popupOpenAt_ = 0;
+  double popupBlur_ = 0;
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ struct Run {
   double elapsed = 0;              // by the stopwatch, the scripted player's own work included
   double startUp = NAN;            // until the title scene is built, if frames came at their pace
   double longestPopupFrame = NAN;  // while a popup opens
+  double longestPopupBlur = NAN;   // spent decoding its pictures while miniatures stood in
   int needlessFrames = 0;          // drawn though nothing had changed or the window was hidden
   double heldMegabytes = 0;        // on the last frame
 };

@@ -107,6 +107,9 @@ std::vector<Gallery::Sheet> Gallery::LayOut() {
       sheets.emplace_back().TryAdd(*exhibit);
     }
   }
+  // Figures and props are wanted at any moment, so they get the first claim on memory.
+  std::ranges::stable_partition(
+      sheets, [](const Sheet& sheet) { return !sheet.exhibits.front()->print.IsPage(); });
   return sheets;
 }
 

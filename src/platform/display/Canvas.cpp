@@ -8,14 +8,12 @@ namespace platform {
 namespace {
 
 constexpr double kFaintest = 0.5 / 255;
-// Packed pictures lie 8 pixels apart, which three halvings use up.
-constexpr int kMostHalvings = 3;
 // Bilinear filtering stays clean until about this many image pixels fall on one of the screen.
 constexpr double kDensest = 2.5;
 
 int HalvingsFor(double imagePixelsPerPixel) {
   int halvings = 0;
-  while (halvings < kMostHalvings && imagePixelsPerPixel > kDensest * (1 << halvings)) {
+  while (halvings < DrawList::kMostHalvings && imagePixelsPerPixel > kDensest * (1 << halvings)) {
     ++halvings;
   }
   return halvings;
@@ -28,6 +26,9 @@ Rgb Multiply(Rgb a, Rgb b) {
   }
   return product;
 }
+
+// Of a number that is not negative; std::lround is a call, and this is for every vertex.
+int Rounded(double value) { return (static_cast<int>(2 * value) + 1) / 2; }
 
 double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 
@@ -160,7 +161,7 @@ void Canvas::Add(const std::shared_ptr<const Image>& image, int halvings,
     for (const Corner& corner : piece) {
       const double opacity = std::min(alpha, 1.0) * std::max(corner.coverage, 0.0);
       const auto channel = [&](Rgb value) {
-        return static_cast<std::uint8_t>(std::lround((value & 0xFF) * opacity));
+        return static_cast<std::uint8_t>(Rounded((value & 0xFF) * opacity));
       };
       piece_.push_back(
           {static_cast<float>(corner.position.x),

@@ -11,6 +11,9 @@
 namespace platform {
 
 struct DrawList {
+  // Packed pictures lie 8 pixels apart, which three halvings use up.
+  static constexpr int kMostHalvings = 3;
+
   struct Vertex {
     float x = 0;
     float y = 0;

@@ -18,7 +18,7 @@ class OpacityMap {
   Opacity Within(const Rect& pixels) const;
 
  private:
-  static constexpr int kCellPixels = 8;
+  static constexpr int kCellPixels = 16;
 
   struct Counts {
     int clear = 0;

@@ -66,9 +66,15 @@ double HeadlessDevice::Milliseconds() const {
 // Not a standard distribution: those differ from one library to the next.
 double HeadlessDevice::Random() { return std::ldexp(static_cast<double>(random_() >> 11), -53); }
 
+void HeadlessDevice::AwaitBackgroundWork() {
+  background_.WaitForAll();
+  if (graphics_) graphics_->renderer.Textures().AwaitDecoding();
+}
+
 void HeadlessDevice::WaitForFrame() {
   ++frame_;
-  if (graphics_) graphics_->renderer.Textures().EndFrame();
+  AwaitBackgroundWork();
+  if (graphics_) graphics_->renderer.Advance();
 }
 
 std::vector<InputEvent> HeadlessDevice::TakeEvents() { return std::exchange(events_, {}); }
@@ -89,7 +95,7 @@ void HeadlessDevice::Fetch(const std::string& url,
 }
 
 void HeadlessDevice::Show(DrawList drawing) {
-  if (!options_.drawsFrames || drawing == shown_) return;
+  if (!options_.drawsFrames || (drawing == shown_ && !StartedRenderer().IsOutOfDate())) return;
   shown_ = std::move(drawing);
   StartedRenderer().Rehearse(shown_);
   ++record_.framesDrawn;
@@ -102,17 +108,11 @@ std::shared_ptr<const Image> HeadlessDevice::Snapshot(DrawList drawing) {
 }
 
 void HeadlessDevice::Preload(std::vector<std::shared_ptr<const Image>> images) {
-  if (!options_.drawsFrames) return;
-  TextureCache& textures = StartedRenderer().Textures();
-  for (const auto& image : images) {
-    textures.Pin(image);
-    textures.Get(image, 0);
-  }
+  if (options_.drawsFrames) StartedRenderer().Textures().Preload(images);
 }
 
 void HeadlessDevice::Unload(const std::vector<std::shared_ptr<const Image>>& images) {
-  if (!graphics_) return;
-  for (const auto& image : images) graphics_->renderer.Textures().Drop(image);
+  if (graphics_) graphics_->renderer.Textures().Drop(images);
 }
 
 void HeadlessDevice::OpenLink(const std::string& url) {

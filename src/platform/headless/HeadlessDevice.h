@@ -53,6 +53,8 @@ class HeadlessDevice : public Device, private Reviews {
   // The drawing as the screen would show it, through the renderer that players see.
   Pixels Shot(const DrawList& drawing);
   Renderer& StartedRenderer();
+  // A frame does this first; a real device would go on without.
+  void AwaitBackgroundWork();
   const Record& Recorded() const { return record_; }
 
   const DeviceFacts& Facts() const override { return facts_; }

@@ -46,6 +46,8 @@ void AwaitPixels(SDL_Renderer* renderer) {
 Renderer::Renderer(SDL_Window* window)
     : renderer_(OpenGlRenderer(window)), textures_(renderer_.get()) {}
 
+void Renderer::Advance() { outOfDate_ |= textures_.Advance(); }
+
 void Renderer::Present(const DrawList& drawing) {
   DrawFrame(drawing, nullptr);
   SDL_RenderPresent(renderer_.get());
@@ -56,12 +58,12 @@ Pixels Renderer::Render(const DrawList& drawing, Backdrop backdrop) {
   const auto target = MakeTexture(renderer_.get(), drawing.size, SDL_TEXTUREACCESS_TARGET);
   if (backdrop == Backdrop::kBlack) {
     const Tiling tiling = Tile(drawing);
-    Paint(tiling.Paint(std::vector(tiling.Tiles().Count(), true)), target.get());
+    Paint(tiling.Paint(std::vector(tiling.Tiles().Count(), true)), target.get(), Haste::kWait);
   } else {
     SDL_SetRenderTarget(renderer_.get(), target.get());
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
     SDL_RenderClear(renderer_.get());
-    Draw(drawing, target.get(), PremultipliedBlend());
+    Draw(drawing, target.get(), PremultipliedBlend(), Haste::kWait);
   }
   Pixels pixels{width, height, Bytes(std::size_t{4} * width * height)};
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
@@ -77,7 +79,7 @@ void Renderer::Rehearse(const DrawList& drawing) {
 }
 
 void Renderer::RehearseAsItIs(const DrawList& drawing) {
-  Draw(drawing, rehearsal_.For(renderer_.get(), drawing.size), PremultipliedBlend());
+  Draw(drawing, rehearsal_.For(renderer_.get(), drawing.size), PremultipliedBlend(), Haste::kWait);
   AwaitPixels(renderer_.get());
 }
 
@@ -108,16 +110,17 @@ SDL_Texture* Renderer::Sheet::For(SDL_Renderer* renderer, Size wanted) {
 void Renderer::DrawFrame(const DrawList& drawing, SDL_Texture* target) {
   // Beyond this, repairing and then copying costs more than painting it all.
   constexpr double kMostToRepair = 0.7;
+  if (std::exchange(outOfDate_, false)) damage_ = {};
   const Tiling tiling = Tile(drawing);
   const std::vector<bool> changed = damage_.ChangedTiles(tiling);
   const std::vector<bool> all(changed.size(), true);
   if (std::ranges::count(changed, true) > kMostToRepair * tiling.Tiles().Count()) {
     lastFrameKept_ = false;
-    Paint(tiling.Paint(all), target);
+    Paint(tiling.Paint(all), target, Haste::kStandIn);
     return;
   }
   SDL_Texture* kept = lastFrame_.For(renderer_.get(), drawing.size);
-  Paint(tiling.Paint(std::exchange(lastFrameKept_, true) ? changed : all), kept);
+  Paint(tiling.Paint(std::exchange(lastFrameKept_, true) ? changed : all), kept, Haste::kStandIn);
   SDL_SetRenderTarget(renderer_.get(), target);
   SDL_RenderCopy(renderer_.get(), kept, nullptr, nullptr);
 }
@@ -130,16 +133,17 @@ Tiling Renderer::Tile(const DrawList& drawing) {
   return {drawing, maps};
 }
 
-void Renderer::Paint(const Tiling::Coats& coats, SDL_Texture* target) {
-  Draw(coats.ground, target, SDL_BLENDMODE_NONE);
-  Draw(coats.rest, target, PremultipliedBlend());
+void Renderer::Paint(const Tiling::Coats& coats, SDL_Texture* target, Haste haste) {
+  Draw(coats.ground, target, SDL_BLENDMODE_NONE, haste);
+  Draw(coats.rest, target, PremultipliedBlend(), haste);
 }
 
-void Renderer::Draw(const DrawList& drawing, SDL_Texture* target, SDL_BlendMode blend) {
+void Renderer::Draw(const DrawList& drawing, SDL_Texture* target, SDL_BlendMode blend,
+                    Haste haste) {
   // Textures come first, since making one may itself take drawing.
   std::vector<SDL_Texture*> textures;
   for (const DrawList::Batch& batch : drawing.batches) {
-    textures.push_back(batch.image ? textures_.Get(batch.image, batch.halvings) : nullptr);
+    textures.push_back(batch.image ? textures_.Get(batch.image, batch.halvings, haste) : nullptr);
   }
   SDL_SetRenderTarget(renderer_.get(), target);
   SDL_SetRenderDrawBlendMode(renderer_.get(), blend);

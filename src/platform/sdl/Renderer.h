@@ -15,6 +15,11 @@ class Renderer {
   // Throws SdlError when there is no OpenGL.
   explicit Renderer(SDL_Window* window);
 
+  // Once a frame, whether it is drawn or not.
+  void Advance();
+  // Whether the last drawing would look better now, though it is the same.
+  bool IsOutOfDate() const { return outOfDate_; }
+
   // The caller keeps the drawing until it has made the next one.
   void Present(const DrawList& drawing);
   Pixels Render(const DrawList& drawing, Backdrop backdrop);
@@ -40,14 +45,15 @@ class Renderer {
 
   void DrawFrame(const DrawList& drawing, SDL_Texture* target);
   Tiling Tile(const DrawList& drawing);
-  void Paint(const Tiling::Coats& coats, SDL_Texture* target);
-  void Draw(const DrawList& drawing, SDL_Texture* target, SDL_BlendMode blend);
+  void Paint(const Tiling::Coats& coats, SDL_Texture* target, Haste haste);
+  void Draw(const DrawList& drawing, SDL_Texture* target, SDL_BlendMode blend, Haste haste);
 
   SdlPtr<SDL_Renderer> renderer_;
   TextureCache textures_;
   Damage damage_;
   Sheet lastFrame_;  // a window forgets what it showed
   bool lastFrameKept_ = false;
+  bool outOfDate_ = false;
   Sheet rehearsal_;
 };
 

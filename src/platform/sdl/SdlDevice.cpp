@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/display/SnapshotImage.h"
+#include "platform/lifetime/Failure.h"
 #include "platform/net/Links.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SystemFacts.h"
@@ -74,6 +75,7 @@ double SdlDevice::Milliseconds() const {
 double SdlDevice::Random() { return std::uniform_real_distribution<>()(random_); }
 
 void SdlDevice::WaitForFrame() {
+  RunGuarded([this] { renderer_.Advance(); });
   std::this_thread::sleep_for(Duration(pacer_.NextWait(Milliseconds())));
 }
 
@@ -136,10 +138,9 @@ bool SdlDevice::WantsFrame() const {
 
 void SdlDevice::Show(DrawList drawing) {
   if (!std::exchange(appeared_, true)) SDL_ShowWindow(window_.get());
-  if (drawing == shown_) return;
+  if (drawing == shown_ && !renderer_.IsOutOfDate()) return;
   shown_ = std::move(drawing);
   renderer_.Present(shown_);
-  renderer_.Textures().EndFrame();
 }
 
 std::shared_ptr<const Image> SdlDevice::Snapshot(DrawList drawing) {
@@ -149,38 +150,11 @@ std::shared_ptr<const Image> SdlDevice::Snapshot(DrawList drawing) {
 }
 
 void SdlDevice::Preload(std::vector<std::shared_ptr<const Image>> images) {
-  const bool idle = preloads_.empty();
-  for (auto& image : images) {
-    renderer_.Textures().Pin(image);
-    preloads_.push_back(std::move(image));
-  }
-  if (idle) PreloadNext();
-}
-
-// One at a time, which bounds both the memory and the uploading that falls in one frame.
-void SdlDevice::PreloadNext() {
-  while (!preloads_.empty() && !renderer_.Textures().AwaitsPixels(preloads_.front())) {
-    preloads_.pop_front();
-  }
-  if (preloads_.empty()) return;
-  const auto image = preloads_.front();
-  const auto pixels = std::make_shared<std::shared_ptr<const Pixels>>();
-  const auto decode = [image, pixels](const std::stop_token&) {
-    try {
-      *pixels = image->Load();
-    } catch (const std::exception&) {
-      pixels->reset();  // it fails again when it is drawn; the rest must still load
-    }
-  };
-  background_.Start(decode, [this, image, pixels] {
-    preloads_.pop_front();
-    PreloadNext();
-    if (*pixels) renderer_.Textures().Supply(image, **pixels);
-  });
+  renderer_.Textures().Preload(images);
 }
 
 void SdlDevice::Unload(const std::vector<std::shared_ptr<const Image>>& images) {
-  for (const auto& image : images) renderer_.Textures().Drop(image);
+  renderer_.Textures().Drop(images);
 }
 
 void SdlDevice::SetCursor(Cursor cursor) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <random>
 
 #include "platform/BackgroundWork.h"
@@ -67,7 +66,6 @@ class SdlDevice : public Device, private Reviews {
 
   void NoticeDisplayChange(const SDL_Event& event);
   void MatchMonitor();
-  void PreloadNext();
 
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   SdlVideo video_;
@@ -83,7 +81,6 @@ class SdlDevice : public Device, private Reviews {
   bool resized_ = false;
   bool appeared_ = false;
   DrawList shown_;
-  std::deque<std::shared_ptr<const Image>> preloads_;  // the first is being decoded
   BackgroundWork background_;
 };
 

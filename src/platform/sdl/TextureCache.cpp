@@ -1,6 +1,48 @@
 #include "platform/sdl/TextureCache.h"
 
+#include <algorithm>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
+namespace {
+
+constexpr int kMiniature = DecodedImage::kMiniatureHalvings;
+
+Size SizeOf(SDL_Texture* texture) {
+  Size size;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
+  return size;
+}
+
+// Mesa's software driver holds on to the textures of each of its jobs until it uses that job's slot
+// again, which for all but the first few may be never. Jobs that come faster than it can do them
+// take every slot.
+void SweepDriver(SDL_Renderer* renderer) {
+  constexpr int kSlots = 64;
+  constexpr int kCoats = 12;
+  constexpr Size kScrapSize{256, 256};
+  const std::array scraps{MakeTexture(renderer, kScrapSize, SDL_TEXTUREACCESS_TARGET),
+                          MakeTexture(renderer, kScrapSize, SDL_TEXTUREACCESS_TARGET)};
+  SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
+  for (int job = 0; job < kSlots; ++job) {
+    SDL_SetRenderTarget(renderer, scraps[job % 2].get());
+    for (int coat = 0; coat < kCoats; ++coat) SDL_RenderFillRect(renderer, nullptr);
+  }
+}
+
+// Left to itself, the allocator learns to keep freed blocks as big as textures, which then add up.
+void ReturnBigBlocksToSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
+
+}  // namespace
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -16,50 +58,143 @@ SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Size size, SDL_TextureAc
   return texture;
 }
 
-TextureCache::Entry& TextureCache::Use(const ImagePtr& image) {
-  Entry& entry = entries_[image];
-  entry.idleFrames = 0;
-  if (entry.halvings.empty()) Supply(image, *image->Load());
-  return entry;
-}
-
-SDL_Texture* TextureCache::Get(const ImagePtr& image, int halvings) {
-  Entry& entry = Use(image);
-  while (std::ssize(entry.halvings) <= halvings) {
-    entry.halvings.push_back(Halve(entry.halvings.back().get()));
+std::int64_t TextureCache::Entry::BudgetedBytes() const {
+  std::int64_t bytes = 0;
+  for (const auto& texture : std::span(halvings).first(kMiniature)) {
+    const Size size = SizeOf(texture.get());
+    bytes += std::int64_t{4} * size.width * size.height;
   }
-  return entry.halvings[halvings].get();
+  return bytes;
 }
 
-bool TextureCache::AwaitsPixels(const ImagePtr& image) const {
-  const auto entry = entries_.find(image);
-  return entry != entries_.end() && entry->second.halvings.empty();
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  ReturnBigBlocksToSystem();
 }
 
-void TextureCache::Supply(const ImagePtr& image, const Pixels& pixels) {
-  if (!AwaitsPixels(image)) return;
-  auto texture = MakeTexture(renderer_, {pixels.width, pixels.height}, SDL_TEXTUREACCESS_STATIC);
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4);
-  Entry& entry = entries_[image];
-  entry.halvings.push_back(std::move(texture));
-  entry.opacity.emplace(pixels);
+SDL_Texture* TextureCache::Get(const ImagePtr& image, int halvings, Haste haste) {
+  Entry& entry = Use(image);
+  auto& sizes = entry.halvings;
+  const bool canHalve = entry.HasFullSize() || (halvings >= kMiniature && sizes[kMiniature]);
+  if (!canHalve && haste == Haste::kStandIn && entry.preloaded && sizes[kMiniature]) {
+    if (!std::exchange(entry.standsIn, true)) queue_.push_front(image);
+    DecodeNext();
+    return sizes[kMiniature].get();
+  }
+  if (!canHalve) Supply(entry, {*image, entry.preloaded}, true);
+
+  int size = halvings;
+  while (!sizes[size]) --size;
+  for (; size < halvings; ++size) sizes[size + 1] = Halve(sizes[size].get());
+  return sizes[halvings].get();
 }
 
-void TextureCache::EndFrame() {
-  for (auto& [image, entry] : entries_) entry.idleFrames += entry.pinned ? 0 : 1;
-  std::erase_if(entries_, [](const auto& item) {
-    return item.first.expired() || item.second.idleFrames > kIdleFrames;
+void TextureCache::Preload(std::span<const ImagePtr> images) {
+  for (const ImagePtr& image : images) {
+    Entry& entry = entries_[image];
+    entry.preloaded = true;
+    entry.lastUse = frame_;
+    queue_.push_back(image);
+  }
+  DecodeNext();
+}
+
+void TextureCache::Drop(std::span<const ImagePtr> images) {
+  for (const ImagePtr& image : images) entries_.erase(image);
+  SweepDriver(renderer_);
+}
+
+bool TextureCache::Advance() {
+  ++frame_;
+  std::erase_if(entries_, [this](const auto& item) {
+    const auto& [image, entry] = item;
+    return image.expired() || (!entry.preloaded && frame_ - entry.lastUse > kIdleFrames);
   });
+  for (const auto& done : decoder_.TakeCompletions()) done();
+  DecodeNext();
+  return std::exchange(relieved_, false);
 }
 
 void TextureCache::DropTextures() {
-  for (auto& [image, entry] : entries_) entry.halvings.clear();
+  for (auto& [image, entry] : entries_) entry.halvings = {};
+}
+
+TextureCache::Entry* TextureCache::Find(const ImagePtr& image) {
+  const auto found = entries_.find(image);
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+TextureCache::Entry& TextureCache::Use(const ImagePtr& image) {
+  Entry& entry = entries_[image];
+  entry.lastUse = lastDrawing_ = frame_;
+  if (!entry.opacity) Supply(entry, {*image, entry.preloaded}, true);
+  return entry;
+}
+
+// One at a time, which bounds both the memory and the uploading that falls in one frame.
+void TextureCache::DecodeNext() {
+  for (; !decoding_ && !queue_.empty(); queue_.pop_front()) {
+    const Entry* entry = Find(queue_.front());
+    if (entry && !entry->HasFullSize()) Decode(queue_.front(), *entry);
+  }
+}
+
+void TextureCache::Decode(const ImagePtr& image, const Entry& entry) {
+  decoding_ = true;
+  const auto decoded = std::make_shared<std::optional<DecodedImage>>();
+  const auto decode = [image, decoded, withMiniature = !entry.halvings[kMiniature]](auto) {
+    try {
+      decoded->emplace(*image, withMiniature);
+    } catch (const std::exception&) {
+      decoded->reset();  // it fails again when it is drawn; the rest must still load
+    }
+  };
+  decoder_.Start(decode, [this, image, decoded] {
+    decoding_ = false;
+    Entry* waiting = Find(image);
+    if (!waiting) return;
+    waiting->preloaded &= decoded->has_value();
+    if (*decoded) Supply(*waiting, std::move(**decoded), waiting->standsIn);
+  });
+}
+
+void TextureCache::Supply(Entry& entry, DecodedImage decoded, bool isNeeded) {
+  if (entry.HasFullSize()) return;
+  if (!entry.opacity) entry.opacity = std::move(decoded.opacity);
+  if (!entry.halvings[kMiniature] && !decoded.miniature.rgba.empty()) {
+    entry.halvings[kMiniature] = Upload(decoded.miniature);
+  }
+  // The drawing under way may not yet have come to all that the one before it used.
+  const std::int64_t usedBefore = std::min(entry.lastUse, lastDrawing_ - 1);
+  if (MakeRoom(std::ssize(decoded.pixels->rgba), usedBefore) || isNeeded) {
+    entry.halvings[0] = Upload(*decoded.pixels);
+  }
+  relieved_ |= std::exchange(entry.standsIn, false);
+}
+
+bool TextureCache::MakeRoom(std::int64_t bytes, std::int64_t usedBefore) {
+  std::vector<Entry*> idle;
+  for (auto& [image, entry] : entries_) {
+    bytes += entry.BudgetedBytes();
+    if (entry.HasFullSize() && entry.lastUse < usedBefore) idle.push_back(&entry);
+  }
+  std::ranges::sort(idle, {}, &Entry::lastUse);
+  for (Entry* entry : idle) {
+    if (bytes <= budget_) break;
+    bytes -= entry->BudgetedBytes();
+    for (int size = 0; size < kMiniature; ++size) entry->halvings[size].reset();
+  }
+  return bytes <= budget_;
+}
+
+SdlPtr<SDL_Texture> TextureCache::Upload(const Pixels& pixels) const {
+  auto texture = MakeTexture(renderer_, {pixels.width, pixels.height}, SDL_TEXTUREACCESS_STATIC);
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4);
+  return texture;
 }
 
 // At half size the smooth scaling averages each four pixels, and nothing need be decoded again.
 SdlPtr<SDL_Texture> TextureCache::Halve(SDL_Texture* texture) const {
-  Size size;
-  SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
+  const Size size = SizeOf(texture);
   auto half = MakeTexture(renderer_, {(size.width + 1) / 2, (size.height + 1) / 2},
                           SDL_TEXTUREACCESS_TARGET);
   SDL_SetRenderTarget(renderer_, half.get());

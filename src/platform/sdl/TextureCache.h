@@ -1,12 +1,20 @@
 // The textures of the images in use, with halved copies for small scales.
+//
+// A garden with all its close-ups is more than a phone can spare. So a preloaded image is sure to
+// keep only a miniature, and the full sizes share a budget, by latest use. When one that has made
+// way is drawn, its miniature stands in for the few frames that decoding takes in the background.
 #pragma once
 
+#include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
-#include "platform/display/OpacityMap.h"
+#include "platform/BackgroundWork.h"
+#include "platform/display/DecodedImage.h"
+#include "platform/display/DrawList.h"
 #include "platform/sdl/Sdl.h"
 
 namespace platform {
@@ -15,43 +23,66 @@ namespace platform {
 SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Size size, SDL_TextureAccess access);
 SDL_BlendMode PremultipliedBlend();
 
+// What to do for a texture that has to be decoded again.
+enum class Haste : std::uint8_t { kWait, kStandIn };
+
 class TextureCache {
  public:
   using ImagePtr = std::shared_ptr<const Image>;
 
-  // Frames for which a texture that is not pinned outlasts its last use.
+  // Frames for which an image that is not preloaded outlasts its last use.
   static constexpr int kIdleFrames = 1200;
+  // What the latest drawing shows is kept even beyond this.
+  static constexpr std::int64_t kBudgetBytes = 128 << 20;
 
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer);
 
   // Both count as a use of the image, and may change the render target.
-  SDL_Texture* Get(const ImagePtr& image, int halvings);
+  SDL_Texture* Get(const ImagePtr& image, int halvings, Haste haste);
   const OpacityMap& OpacityOf(const ImagePtr& image) { return *Use(image).opacity; }
 
-  // A pinned image keeps its texture however long it goes unused.
-  void Pin(const ImagePtr& image) { entries_[image].pinned = true; }
-  bool AwaitsPixels(const ImagePtr& image) const;
-  void Supply(const ImagePtr& image, const Pixels& pixels);
-  void Drop(const ImagePtr& image) { entries_.erase(image); }
+  // Those that come first have the first claim on the budget. Their Load has to be thread-safe.
+  void Preload(std::span<const ImagePtr> images);
+  void Drop(std::span<const ImagePtr> images);
 
-  // Frees the textures of images that are gone or long unused.
-  void EndFrame();
+  // Once a frame: takes in what has been decoded, and frees what is gone or long unused. True when
+  // a stand-in has been relieved, so that the screen is out of date.
+  bool Advance();
+  void AwaitDecoding() { decoder_.WaitForAll(); }
+  void SetBudget(std::int64_t bytes) { budget_ = bytes; }
   // For when the graphics hardware has lost them.
   void DropTextures();
 
  private:
   struct Entry {
-    std::vector<SdlPtr<SDL_Texture>> halvings;
-    std::optional<OpacityMap> opacity;
-    int idleFrames = 0;
-    bool pinned = false;
+    bool HasFullSize() const { return halvings[0] != nullptr; }
+    std::int64_t BudgetedBytes() const;
+
+    std::array<SdlPtr<SDL_Texture>, DrawList::kMostHalvings + 1> halvings;
+    std::optional<OpacityMap> opacity;  // once it has been decoded
+    std::int64_t lastUse = 0;
+    bool preloaded = false;
+    bool standsIn = false;
   };
 
+  Entry* Find(const ImagePtr& image);
   Entry& Use(const ImagePtr& image);
+  void DecodeNext();
+  void Decode(const ImagePtr& image, const Entry& entry);
+  void Supply(Entry& entry, DecodedImage decoded, bool isNeeded);
+  bool MakeRoom(std::int64_t bytes, std::int64_t usedBefore);
+  SdlPtr<SDL_Texture> Upload(const Pixels& pixels) const;
   SdlPtr<SDL_Texture> Halve(SDL_Texture* texture) const;
 
   SDL_Renderer* renderer_;
   std::map<std::weak_ptr<const Image>, Entry, std::owner_less<>> entries_;
+  std::int64_t budget_ = kBudgetBytes;
+  std::int64_t frame_ = 0;
+  std::int64_t lastDrawing_ = 0;
+  std::deque<ImagePtr> queue_;  // to be decoded; those that stand in come first
+  bool decoding_ = false;
+  bool relieved_ = false;
+  BackgroundWork decoder_;
 };
 
 }  // namespace platform

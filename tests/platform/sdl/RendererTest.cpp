@@ -228,6 +228,7 @@ TEST_F(Rendering, DrawsOnlyChangesAndKeepsOnlyTexturesThatAreWanted) {
     return std::array{device.Recorded().framesDrawn, passing->loads, pinned->loads, unseen->loads};
   };
   device.Preload({pinned});
+  device.WaitForFrame();
   EXPECT_EQ(show(0), (std::array{1, 1, 1, 0}));
   EXPECT_EQ(show(0), (std::array{1, 1, 1, 0}));
   EXPECT_EQ(show(1), (std::array{2, 1, 1, 0}));
@@ -235,6 +236,33 @@ TEST_F(Rendering, DrawsOnlyChangesAndKeepsOnlyTexturesThatAreWanted) {
   EXPECT_EQ(show(2), (std::array{3, 2, 1, 0}));
   device.Unload({pinned});
   EXPECT_EQ(show(3), (std::array{4, 2, 2, 0}));
+}
+
+TEST_F(Rendering, AMiniatureStandsInForAPictureThatHasMadeWayButNeverInAShot) {
+  constexpr int kSide = 100;
+  const auto stripes = [](int x, int) { return x % 2 == 0 ? kOpaqueWhite : Rgba{0, 0, 0, 255}; };
+  const auto first = std::make_shared<Painted>(kSide, stripes);
+  const auto second = std::make_shared<Painted>(kSide, stripes);
+  const auto show = [&](const std::shared_ptr<Painted>& image) {
+    device.WaitForFrame();
+    canvas.Draw(Whole(image, kAll), {});
+    device.Show(Finish());
+    device.AwaitBackgroundWork();
+    return std::array{device.Recorded().framesDrawn, first->loads, second->loads};
+  };
+  device.StartedRenderer().Textures().SetBudget(4 * kSide * kSide);
+  device.Preload({first, second});
+  for (int frame = 0; frame < 2; ++frame) device.WaitForFrame();
+  EXPECT_EQ(show(first), (std::array{1, 1, 1}));
+  EXPECT_EQ(show(first), (std::array{1, 1, 1}));
+  device.WaitForFrame();
+  EXPECT_EQ(show(second), (std::array{2, 1, 2}));
+  EXPECT_EQ(show(second), (std::array{3, 1, 2}));  // the same drawing again, now sharp
+  EXPECT_EQ(show(second), (std::array{3, 1, 2}));
+
+  canvas.Draw(Whole(first, kAll), {});
+  ExpectColor(Shot(), 50, 50, kOpaqueWhite);
+  EXPECT_EQ(first->loads, 2);
 }
 
 }  // namespace
