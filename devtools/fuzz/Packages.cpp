@@ -6,7 +6,7 @@
 #include "platform/display/Canvas.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/packages/Page.h"
-#include "platform/timeline/ClassSpace.h"
+#include "platform/timeline/Clip.h"
 #include "platform/timeline/Rig.h"
 
 namespace fuzz {
@@ -63,6 +63,17 @@ Package SamplePackage() {
           .documents = {{"words", "<a/>"}}};
 }
 
+// With a real font, without which no text would be laid out. It lasts until the process ends.
+HeadlessDevice& RunningDevice() {
+  static Runtime& runtime = *[] {
+    auto* started = new Runtime(*new HeadlessDevice);
+    const std::string folder = TheDevice().Facts().packagesFolder;
+    Fonts().Register(ReadPackage(folder + "/fontsAndPopupsOrvel.pack").fonts.at(0));
+    return started;
+  }();
+  return static_cast<HeadlessDevice&>(runtime.GetDevice());
+}
+
 void Play(const std::shared_ptr<const Symbol>& symbol, HeadlessDevice& device) {
   Clip& clip = TheStage().Add<Clip>(symbol);
   for (int frame = 0; frame < kFramesPlayed; ++frame) {
@@ -89,9 +100,7 @@ void TryPackage(const std::function<Package()>& load) {
   } catch (const PackageError&) {
     return;
   }
-  static HeadlessDevice device;
-  const Runtime runtime(device);
-  Classes().AddPackage("sample", package);
+  HeadlessDevice& device = RunningDevice();
   for (const auto& page : package.pages) page->Load();
   for (const auto& symbol : package.symbols) Play(symbol, device);
   if (const auto& failures = device.Recorded().failures; !failures.empty()) {
