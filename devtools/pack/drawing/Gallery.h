@@ -37,6 +37,7 @@ class Gallery {
   struct Sheet;
 
   void MakePrintOf(Exhibit& exhibit, Cache& cache) const;
+  std::vector<std::vector<Exhibit*>> Companies();
   std::vector<Sheet> LayOut();
 
   Portfolio& portfolio_;

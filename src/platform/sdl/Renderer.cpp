@@ -127,6 +127,7 @@ void Renderer::DrawFrame(const DrawList& drawing, SDL_Texture* target) {
 
 Tiling Renderer::Tile(const DrawList& drawing) {
   std::vector<const OpacityMap*> maps;
+  maps.reserve(drawing.batches.size());
   for (const DrawList::Batch& batch : drawing.batches) {
     maps.push_back(batch.image ? &textures_.OpacityOf(batch.image) : nullptr);
   }
@@ -142,6 +143,7 @@ void Renderer::Draw(const DrawList& drawing, SDL_Texture* target, SDL_BlendMode 
                     Haste haste) {
   // Textures come first, since making one may itself take drawing.
   std::vector<SDL_Texture*> textures;
+  textures.reserve(drawing.batches.size());
   for (const DrawList::Batch& batch : drawing.batches) {
     textures.push_back(batch.image ? textures_.Get(batch.image, batch.halvings, haste) : nullptr);
   }

@@ -37,8 +37,15 @@ void SweepDriver(SDL_Renderer* renderer) {
 // Left to itself, the allocator learns to keep freed blocks as big as textures, which then add up.
 void ReturnBigBlocksToSystem() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
+
+// A scene's smaller textures leave holes in the heap, which would stay in memory.
+void ReturnHolesToSystem() {
+#ifdef __GLIBC__
+  malloc_trim(0);
 #endif
 }
 
@@ -101,6 +108,7 @@ void TextureCache::Preload(std::span<const ImagePtr> images) {
 void TextureCache::Drop(std::span<const ImagePtr> images) {
   for (const ImagePtr& image : images) entries_.erase(image);
   SweepDriver(renderer_);
+  ReturnHolesToSystem();
 }
 
 bool TextureCache::Advance() {

@@ -153,6 +153,7 @@ class Layers : public Rendering {
 
   Tiling Tile(const DrawList& drawing) {
     std::vector<const OpacityMap*> maps;
+    maps.reserve(drawing.batches.size());
     for (const DrawList::Batch& batch : drawing.batches) {
       maps.push_back(&device.StartedRenderer().Textures().OpacityOf(batch.image));
     }

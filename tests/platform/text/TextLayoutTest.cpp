@@ -98,7 +98,8 @@ TEST(TextRaster, PaintsExactlyWithinTheInkBounds) {
   Rect inked;
   for (int i = 0; i < pixels->width * pixels->height; ++i) {
     if (pixels->rgba[i * 4 + 3] == 0) continue;
-    const Point pixel{1.0 * (i % pixels->width), 1.0 * (i / pixels->width)};
+    const auto [row, column] = std::div(i, pixels->width);
+    const Point pixel{1.0 * column, 1.0 * row};
     const Point corner = picture.bounds.TopLeft() + pixel * (1 / kDensity);
     inked = inked.Union({corner.x, corner.y, 1 / kDensity, 1 / kDensity});
   }
