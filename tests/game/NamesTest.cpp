@@ -194,7 +194,8 @@ TEST_F(NamesTest, EveryGardenHasItsTitlesItsIconAndThePictureOfItsSecret) {
     EXPECT_TRUE(content.keys.contains("Title_Chapter" + number));
     EXPECT_TRUE(content.keys.contains("Menu_levelDescription" + number));
 
-    const auto icon = walk::FindAll("LevelIcon#" + number + "/GardenIcon" + number);
+    const auto icon = walk::FindAll(
+        std::string("LevelIcon#").append(number).append("/GardenIcon").append(number));
     ASSERT_EQ(icon.size(), 1);
     EXPECT_FALSE(icon.front()->LocalBounds().IsEmpty());
 
