@@ -14,9 +14,9 @@ Runtime* current = nullptr;
 
 void CollectPlayingClips(const Container& container, std::vector<Clip*>& clips) {
   for (Node* child : container.Children()) {
-    const auto* inner = dynamic_cast<Container*>(child);
+    const Container* inner = child->AsContainer();
     if (!inner) continue;
-    auto* clip = dynamic_cast<Clip*>(child);
+    Clip* clip = inner->AsClip();
     if (clip && clip->IsPlaying() && clip->TotalFrames() > 1) clips.push_back(clip);
     CollectPlayingClips(*inner, clips);
   }

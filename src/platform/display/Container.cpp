@@ -124,7 +124,7 @@ void Container::Unlink(Node& child) {
 void Container::MarkOnStage(Node& node, bool onStage) {
   node.onStage_ = onStage;
   if (!onStage) node.announced_ = false;
-  if (auto* container = dynamic_cast<Container*>(&node)) {
+  if (const Container* container = node.AsContainer()) {
     for (Node* child : container->children_) MarkOnStage(*child, onStage);
   }
 }
@@ -134,7 +134,7 @@ void Container::Announce(Node& node, bool onStage) {
   if (std::exchange(node.announced_, onStage) != onStage) {
     (onStage ? node.addedToStage : node.removedFromStage).Dispatch();
   }
-  if (auto* container = dynamic_cast<Container*>(&node)) {
+  if (const Container* container = node.AsContainer()) {
     for (Node* child : std::vector(container->children_)) {
       if (child->parent_ == container) Announce(*child, onStage);
     }

@@ -8,8 +8,11 @@
 
 namespace platform {
 
+class Clip;
+
 class Container : public Node {
  public:
+  Container() { asContainer_ = this; }
   ~Container() override;
 
   // Makes a node and puts it on top.
@@ -30,6 +33,8 @@ class Container : public Node {
   const std::vector<Node*>& Children() const { return children_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
   int IndexOf(const Node& child) const;  // -1 when it is no child
+  // This container if it is a clip; like Node::AsContainer.
+  Clip* AsClip() const { return asClip_; }
 
   // The direct children of one type.
   template <class T>
@@ -61,6 +66,8 @@ class Container : public Node {
   // Children lie in order of depth. A timeline gives each its layer's number, so that its children
   // come and go in their places, beneath those that code has put on top.
   void AddChildAtDepth(Node& child, int depth);
+
+  Clip* asClip_ = nullptr;
 
  private:
   void Insert(Node& child, int index, int depth);

@@ -40,6 +40,8 @@ class Node : public Object {
   void SetName(std::string name) { name_ = std::move(name); }
 
   Container* Parent() const { return parent_; }
+  // This node if it is a container. Much cheaper than dynamic_cast, for walks of the whole tree.
+  Container* AsContainer() const { return asContainer_; }
   bool IsOnStage() const { return onStage_; }
   // Whether `node` is this node or lies below it.
   bool Contains(const Node& node) const;
@@ -167,6 +169,7 @@ class Node : public Object {
   std::string name_;
   std::uint64_t serial_;
   Container* parent_ = nullptr;
+  Container* asContainer_ = nullptr;
   int holders_ = 1;
   int depth_ = 0;  // the order among siblings; see Container
   Point position_;

@@ -30,6 +30,7 @@ Clip::Clip(std::string_view symbolName) : Clip(Classes().GetSymbol(symbolName)) 
 
 Clip::Clip(std::shared_ptr<const Symbol> symbol)
     : symbol_(std::move(symbol)), slots_(symbol_->layers.size()) {
+  asClip_ = this;
   Land(1);
 }
 
