@@ -87,7 +87,10 @@ SDL_Texture* TextureCache::Get(const ImagePtr& image, int halvings, Haste haste)
     DecodeNext();
     return sizes[kMiniature].get();
   }
-  if (!canHalve) Supply(entry, {*image, entry.preloaded}, true);
+  if (!canHalve && streaming_ && streaming_->image.lock() == image) {
+    ContinueUpload(streaming_->upload.Bytes());
+  }
+  if (!canHalve && !entry.HasFullSize()) Supply(entry, {*image, entry.preloaded}, true);
 
   int size = halvings;
   while (!sizes[size]) --size;
@@ -107,6 +110,7 @@ void TextureCache::Preload(std::span<const ImagePtr> images) {
 
 void TextureCache::Drop(std::span<const ImagePtr> images) {
   for (const ImagePtr& image : images) entries_.erase(image);
+  if (streaming_ && !Find(streaming_->image.lock())) EndUpload();
   SweepDriver(renderer_);
   ReturnHolesToSystem();
 }
@@ -118,12 +122,14 @@ bool TextureCache::Advance() {
     return image.expired() || (!entry.preloaded && frame_ - entry.lastUse > kIdleFrames);
   });
   for (const auto& done : decoder_.TakeCompletions()) done();
+  ContinueUpload(kUploadBytesPerFrame);
   DecodeNext();
   return std::exchange(relieved_, false);
 }
 
 void TextureCache::DropTextures() {
   for (auto& [image, entry] : entries_) entry.halvings = {};
+  if (streaming_) EndUpload();
 }
 
 TextureCache::Entry* TextureCache::Find(const ImagePtr& image) {
@@ -161,25 +167,57 @@ void TextureCache::Decode(const ImagePtr& image, const Entry& entry) {
     Entry* waiting = Find(image);
     if (!waiting) return;
     waiting->preloaded &= decoded->has_value();
-    if (*decoded) Supply(*waiting, std::move(**decoded), waiting->standsIn);
+    if (*decoded) SupplyLater(image, *waiting, std::move(**decoded));
   });
 }
 
 void TextureCache::Supply(Entry& entry, DecodedImage decoded, bool isNeeded) {
   if (entry.HasFullSize()) return;
+  KeepSmallParts(entry, decoded);
+  if (HasRoomFor(entry, *decoded.pixels) || isNeeded) entry.halvings[0] = Upload(*decoded.pixels);
+  relieved_ |= std::exchange(entry.standsIn, false);
+}
+
+void TextureCache::SupplyLater(const ImagePtr& image, Entry& entry, DecodedImage decoded) {
+  if (entry.HasFullSize()) return;
+  KeepSmallParts(entry, decoded);
+  const Pixels& pixels = *decoded.pixels;
+  if (!HasRoomFor(entry, pixels) && !entry.standsIn) return;
+  decoding_ = true;
+  auto texture = MakeTexture(renderer_, {pixels.width, pixels.height}, SDL_TEXTUREACCESS_STATIC);
+  streaming_.emplace(image, TextureUpload(std::move(texture), std::move(decoded.pixels)));
+}
+
+void TextureCache::KeepSmallParts(Entry& entry, DecodedImage& decoded) {
   if (!entry.opacity) entry.opacity = std::move(decoded.opacity);
   if (!entry.halvings[kMiniature] && !decoded.miniature.rgba.empty()) {
     entry.halvings[kMiniature] = Upload(decoded.miniature);
   }
+}
+
+bool TextureCache::HasRoomFor(const Entry& entry, const Pixels& pixels) {
   // The drawing under way may not yet have come to all that the one before it used.
   const std::int64_t usedBefore = std::min(entry.lastUse, lastDrawing_ - 1);
-  if (MakeRoom(std::ssize(decoded.pixels->rgba), usedBefore) || isNeeded) {
-    entry.halvings[0] = Upload(*decoded.pixels);
+  return MakeRoom(std::ssize(pixels.rgba), usedBefore);
+}
+
+void TextureCache::ContinueUpload(std::int64_t bytes) {
+  if (!streaming_ || !streaming_->upload.Continue(bytes)) return;
+  Entry* entry = Find(streaming_->image.lock());
+  if (entry && !entry->HasFullSize()) {
+    entry->halvings[0] = streaming_->upload.Take();
+    relieved_ |= std::exchange(entry->standsIn, false);
   }
-  relieved_ |= std::exchange(entry.standsIn, false);
+  EndUpload();
+}
+
+void TextureCache::EndUpload() {
+  streaming_.reset();
+  decoding_ = false;
 }
 
 bool TextureCache::MakeRoom(std::int64_t bytes, std::int64_t usedBefore) {
+  if (streaming_) bytes += streaming_->upload.Bytes();
   std::vector<Entry*> idle;
   for (auto& [image, entry] : entries_) {
     bytes += entry.BudgetedBytes();

@@ -2,7 +2,7 @@
 //
 // A garden with all its close-ups is more than a phone can spare. So a preloaded image is sure to
 // keep only a miniature, and the full sizes share a budget, by latest use. When one that has made
-// way is drawn, its miniature stands in for the few frames that decoding takes in the background.
+// way is drawn, its miniature stands in for the few frames that decoding and uploading take.
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "platform/display/DecodedImage.h"
 #include "platform/display/DrawList.h"
 #include "platform/sdl/Sdl.h"
+#include "platform/sdl/TextureUpload.h"
 
 namespace platform {
 
@@ -34,6 +35,8 @@ class TextureCache {
   static constexpr int kIdleFrames = 1200;
   // What the latest drawing shows is kept even beyond this.
   static constexpr std::int64_t kBudgetBytes = 128 << 20;
+  // What a decoded page may upload in one frame; the rest follows in the next ones.
+  static constexpr std::int64_t kUploadBytesPerFrame = 4 << 20;
 
   explicit TextureCache(SDL_Renderer* renderer);
 
@@ -65,11 +68,23 @@ class TextureCache {
     bool standsIn = false;
   };
 
+  struct Streaming {
+    std::weak_ptr<const Image> image;
+    TextureUpload upload;
+  };
+
   Entry* Find(const ImagePtr& image);
   Entry& Use(const ImagePtr& image);
   void DecodeNext();
   void Decode(const ImagePtr& image, const Entry& entry);
+  // Uploads the full size at once if there is room or it is needed.
   void Supply(Entry& entry, DecodedImage decoded, bool isNeeded);
+  // The same for what background decoding delivers, spread over the frames to come.
+  void SupplyLater(const ImagePtr& image, Entry& entry, DecodedImage decoded);
+  void KeepSmallParts(Entry& entry, DecodedImage& decoded);
+  bool HasRoomFor(const Entry& entry, const Pixels& pixels);
+  void ContinueUpload(std::int64_t bytes);
+  void EndUpload();
   bool MakeRoom(std::int64_t bytes, std::int64_t usedBefore);
   SdlPtr<SDL_Texture> Upload(const Pixels& pixels) const;
   SdlPtr<SDL_Texture> Halve(SDL_Texture* texture) const;
@@ -80,7 +95,8 @@ class TextureCache {
   std::int64_t frame_ = 0;
   std::int64_t lastDrawing_ = 0;
   std::deque<ImagePtr> queue_;  // to be decoded; those that stand in come first
-  bool decoding_ = false;
+  bool decoding_ = false;       // also while the decoded pixels are being uploaded
+  std::optional<Streaming> streaming_;
   bool relieved_ = false;
   BackgroundWork decoder_;
 };

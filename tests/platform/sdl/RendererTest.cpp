@@ -266,5 +266,33 @@ TEST_F(Rendering, AMiniatureStandsInForAPictureThatHasMadeWayButNeverInAShot) {
   EXPECT_EQ(first->loads, 2);
 }
 
+TEST_F(Rendering, ABigPictureTakesFramesToUploadButAShotWaitsForIt) {
+  constexpr int kSide = 1100;  // more than one frame's upload
+  const auto stripes = [](int x, int) { return x % 2 == 0 ? kOpaqueWhite : Rgba{0, 0, 0, 255}; };
+  const auto first = std::make_shared<Painted>(kSide, stripes);
+  const auto second = std::make_shared<Painted>(kSide, stripes);
+  const auto corner = [](const std::shared_ptr<Painted>& image) {
+    return Picture{image, {0, 0, 100, 100}, kAll};
+  };
+  const auto show = [&] {
+    device.WaitForFrame();
+    canvas.Draw(corner(first), {});
+    device.Show(Finish());
+    return device.Recorded().framesDrawn;
+  };
+  device.Preload({first});
+  EXPECT_EQ(show(), 1);  // the miniature stands in
+  EXPECT_EQ(show(), 2);
+  EXPECT_EQ(show(), 2);
+
+  device.Preload({second});
+  device.WaitForFrame();
+  canvas.Draw(corner(second), {});
+  const Pixels shot = Shot();
+  ExpectColor(shot, 50, 50, kOpaqueWhite);
+  ExpectColor(shot, 51, 50, {0, 0, 0, 255});
+  EXPECT_EQ(first->loads + second->loads, 2);
+}
+
 }  // namespace
 }  // namespace platform
