@@ -174,7 +174,10 @@ void TextureCache::Decode(const ImagePtr& image, const Entry& entry) {
 void TextureCache::Supply(Entry& entry, DecodedImage decoded, bool isNeeded) {
   if (entry.HasFullSize()) return;
   KeepSmallParts(entry, decoded);
-  if (HasRoomFor(entry, *decoded.pixels) || isNeeded) entry.halvings[0] = Upload(*decoded.pixels);
+  Room room = MakeRoomFor(entry, *decoded.pixels);
+  if (room.isEnough || isNeeded) {
+    entry.halvings[0] = Upload(*decoded.pixels, std::move(room.reusable));
+  }
   relieved_ |= std::exchange(entry.standsIn, false);
 }
 
@@ -182,9 +185,10 @@ void TextureCache::SupplyLater(const ImagePtr& image, Entry& entry, DecodedImage
   if (entry.HasFullSize()) return;
   KeepSmallParts(entry, decoded);
   const Pixels& pixels = *decoded.pixels;
-  if (!HasRoomFor(entry, pixels) && !entry.standsIn) return;
+  Room room = MakeRoomFor(entry, pixels);
+  if (!room.isEnough && !entry.standsIn) return;
   decoding_ = true;
-  auto texture = MakeTexture(renderer_, {pixels.width, pixels.height}, SDL_TEXTUREACCESS_STATIC);
+  auto texture = room.reusable ? std::move(room.reusable) : MakeFullSize(pixels);
   streaming_.emplace(image, TextureUpload(std::move(texture), std::move(decoded.pixels)));
 }
 
@@ -195,10 +199,10 @@ void TextureCache::KeepSmallParts(Entry& entry, DecodedImage& decoded) {
   }
 }
 
-bool TextureCache::HasRoomFor(const Entry& entry, const Pixels& pixels) {
+TextureCache::Room TextureCache::MakeRoomFor(const Entry& entry, const Pixels& pixels) {
   // The drawing under way may not yet have come to all that the one before it used.
   const std::int64_t usedBefore = std::min(entry.lastUse, lastDrawing_ - 1);
-  return MakeRoom(std::ssize(pixels.rgba), usedBefore);
+  return MakeRoom(std::ssize(pixels.rgba), usedBefore, {pixels.width, pixels.height});
 }
 
 void TextureCache::ContinueUpload(std::int64_t bytes) {
@@ -216,7 +220,9 @@ void TextureCache::EndUpload() {
   decoding_ = false;
 }
 
-bool TextureCache::MakeRoom(std::int64_t bytes, std::int64_t usedBefore) {
+TextureCache::Room TextureCache::MakeRoom(std::int64_t bytes, std::int64_t usedBefore,
+                                          Size wanted) {
+  Room room;
   if (streaming_) bytes += streaming_->upload.Bytes();
   std::vector<Entry*> idle;
   for (auto& [image, entry] : entries_) {
@@ -227,13 +233,20 @@ bool TextureCache::MakeRoom(std::int64_t bytes, std::int64_t usedBefore) {
   for (Entry* entry : idle) {
     if (bytes <= budget_) break;
     bytes -= entry->BudgetedBytes();
+    SdlPtr<SDL_Texture>& full = entry->halvings[0];
+    if (!room.reusable && SizeOf(full.get()) == wanted) room.reusable = std::move(full);
     for (int size = 0; size < kMiniature; ++size) entry->halvings[size].reset();
   }
-  return bytes <= budget_;
+  room.isEnough = bytes <= budget_;
+  return room;
 }
 
-SdlPtr<SDL_Texture> TextureCache::Upload(const Pixels& pixels) const {
-  auto texture = MakeTexture(renderer_, {pixels.width, pixels.height}, SDL_TEXTUREACCESS_STATIC);
+SdlPtr<SDL_Texture> TextureCache::MakeFullSize(const Pixels& pixels) const {
+  return MakeTexture(renderer_, {pixels.width, pixels.height}, SDL_TEXTUREACCESS_STATIC);
+}
+
+SdlPtr<SDL_Texture> TextureCache::Upload(const Pixels& pixels, SdlPtr<SDL_Texture> reusable) const {
+  auto texture = reusable ? std::move(reusable) : MakeFullSize(pixels);
   SDL_UpdateTexture(texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4);
   return texture;
 }

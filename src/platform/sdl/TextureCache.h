@@ -68,6 +68,13 @@ class TextureCache {
     bool standsIn = false;
   };
 
+  // Whether the budget holds one more, and a texture of its size that made way, if there is one.
+  // A new texture is fresh memory, which without graphics hardware takes long to touch.
+  struct Room {
+    bool isEnough = false;
+    SdlPtr<SDL_Texture> reusable;
+  };
+
   struct Streaming {
     std::weak_ptr<const Image> image;
     TextureUpload upload;
@@ -82,11 +89,12 @@ class TextureCache {
   // The same for what background decoding delivers, spread over the frames to come.
   void SupplyLater(const ImagePtr& image, Entry& entry, DecodedImage decoded);
   void KeepSmallParts(Entry& entry, DecodedImage& decoded);
-  bool HasRoomFor(const Entry& entry, const Pixels& pixels);
+  Room MakeRoomFor(const Entry& entry, const Pixels& pixels);
   void ContinueUpload(std::int64_t bytes);
   void EndUpload();
-  bool MakeRoom(std::int64_t bytes, std::int64_t usedBefore);
-  SdlPtr<SDL_Texture> Upload(const Pixels& pixels) const;
+  Room MakeRoom(std::int64_t bytes, std::int64_t usedBefore, Size wanted);
+  SdlPtr<SDL_Texture> MakeFullSize(const Pixels& pixels) const;
+  SdlPtr<SDL_Texture> Upload(const Pixels& pixels, SdlPtr<SDL_Texture> reusable = {}) const;
   SdlPtr<SDL_Texture> Halve(SDL_Texture* texture) const;
 
   SDL_Renderer* renderer_;

@@ -266,6 +266,29 @@ TEST_F(Rendering, AMiniatureStandsInForAPictureThatHasMadeWayButNeverInAShot) {
   EXPECT_EQ(first->loads, 2);
 }
 
+TEST_F(Rendering, ATextureThatMakesWayIsFilledAgainByAPictureOfItsSize) {
+  constexpr int kSide = 100;
+  const auto white = std::make_shared<Painted>(kSide, [](int, int) { return kOpaqueWhite; });
+  const auto blue = std::make_shared<Painted>(kSide, [](int, int) { return Rgba{0, 0, 255, 255}; });
+  TextureCache& textures = device.StartedRenderer().Textures();
+  const auto show = [&](const std::shared_ptr<Painted>& image) {
+    device.WaitForFrame();
+    canvas.Draw(Whole(image, kAll), {});
+    device.Show(Finish());
+    device.AwaitBackgroundWork();
+  };
+  textures.SetBudget(4 * kSide * kSide);
+  device.Preload({white, blue});
+  show(white);
+  SDL_Texture* const whiteTexture = textures.Get(white, 0, Haste::kWait);
+  device.WaitForFrame();
+  show(blue);
+  show(blue);
+  EXPECT_EQ(textures.Get(blue, 0, Haste::kWait), whiteTexture);
+  canvas.Draw(Whole(blue, kAll), {});
+  ExpectColor(Shot(), 50, 50, {0, 0, 255, 255});
+}
+
 TEST_F(Rendering, ABigPictureTakesFramesToUploadButAShotWaitsForIt) {
   constexpr int kSide = 1100;  // more than one frame's upload
   const auto stripes = [](int x, int) { return x % 2 == 0 ? kOpaqueWhite : Rgba{0, 0, 0, 255}; };
