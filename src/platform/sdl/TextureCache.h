@@ -69,7 +69,7 @@ class TextureCache {
   };
 
   // Whether the budget holds one more, and a texture of its size that made way, if there is one.
-  // A new texture is fresh memory, which without graphics hardware takes long to touch.
+  // Without graphics hardware, making a texture takes far longer than filling one.
   struct Room {
     bool isEnough = false;
     SdlPtr<SDL_Texture> reusable;

@@ -1,5 +1,5 @@
-// Fills a new texture with decoded pixels a band of rows at a time. Without graphics hardware an
-// upload is a copy into fresh memory, and a big page in one go would hold a frame up.
+// Fills a texture with decoded pixels a band of rows at a time. Without graphics hardware an upload
+// is the processor's work, and a big page in one go would hold a frame up.
 #pragma once
 
 #include <cstdint>
