@@ -206,9 +206,12 @@ TextureCache::Room TextureCache::MakeRoomFor(const Entry& entry, const Pixels& p
 }
 
 void TextureCache::ContinueUpload(std::int64_t bytes) {
-  if (!streaming_ || !streaming_->upload.Continue(bytes)) return;
+  if (!streaming_) return;
   Entry* entry = Find(streaming_->image.lock());
-  if (entry && !entry->HasFullSize()) {
+  // One that is gone, or was made in full meanwhile, needs no more.
+  const bool isWanted = entry && !entry->HasFullSize();
+  if (isWanted && !streaming_->upload.Continue(bytes)) return;
+  if (isWanted) {
     entry->halvings[0] = streaming_->upload.Take();
     relieved_ |= std::exchange(entry->standsIn, false);
   }
