@@ -35,12 +35,6 @@ void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Bat
                         static_cast<int>(indices.size()), sizeof(int));
 }
 
-void AwaitPixels(SDL_Renderer* renderer) {
-  const SDL_Rect corner{0, 0, 1, 1};
-  std::uint32_t pixel = 0;
-  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window)
@@ -75,12 +69,12 @@ Pixels Renderer::Render(const DrawList& drawing, Backdrop backdrop) {
 
 void Renderer::Rehearse(const DrawList& drawing) {
   DrawFrame(drawing, rehearsal_.For(renderer_.get(), drawing.size));
-  AwaitPixels(renderer_.get());
+  AwaitDrawing(renderer_.get());
 }
 
 void Renderer::RehearseAsItIs(const DrawList& drawing) {
   Draw(drawing, rehearsal_.For(renderer_.get(), drawing.size), PremultipliedBlend(), Haste::kWait);
-  AwaitPixels(renderer_.get());
+  AwaitDrawing(renderer_.get());
 }
 
 Size Renderer::OutputSize() const {
@@ -129,7 +123,7 @@ Tiling Renderer::Tile(const DrawList& drawing) {
   std::vector<const OpacityMap*> maps;
   maps.reserve(drawing.batches.size());
   for (const DrawList::Batch& batch : drawing.batches) {
-    maps.push_back(batch.image ? &textures_.OpacityOf(batch.image) : nullptr);
+    maps.push_back(batch.image ? &textures_.OpacityOf(batch.image, batch.halvings) : nullptr);
   }
   return {drawing, maps};
 }

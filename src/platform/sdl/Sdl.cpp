@@ -1,5 +1,6 @@
 #include "platform/sdl/Sdl.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace platform {
@@ -16,6 +17,13 @@ void SurviveXErrors() {
 }
 
 }  // namespace
+
+// Reading a pixel back is the one way that SDL offers.
+void AwaitDrawing(SDL_Renderer* renderer) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
 
 SdlVideo::SdlVideo(const char* drivers, SDL_HintPriority priority) {
   if (std::string_view(drivers).starts_with("x11")) SurviveXErrors();

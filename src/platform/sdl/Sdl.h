@@ -26,6 +26,9 @@ struct SdlDeleter {
 template <class Object>
 using SdlPtr = std::unique_ptr<Object, SdlDeleter>;
 
+// Returns when what has been drawn into the current target is done.
+void AwaitDrawing(SDL_Renderer* renderer);
+
 // Keeps SDL's video running on one of the drivers, which are separated by commas.
 class SdlVideo {
  public:

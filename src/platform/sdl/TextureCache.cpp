@@ -65,6 +65,20 @@ SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer* renderer, Size size, SDL_TextureAc
   return texture;
 }
 
+bool TextureCache::Entry::CanMake(int size) const {
+  return std::ranges::any_of(std::span(halvings).first(size + 1),
+                             [](const auto& texture) { return texture != nullptr; });
+}
+
+std::int64_t TextureCache::Entry::LastWant(int size) const {
+  std::int64_t last = lastWanted[size];
+  for (int smaller = size + 1; smaller <= DrawList::kMostHalvings && !halvings[smaller];
+       ++smaller) {
+    last = std::max(last, lastWanted[smaller]);
+  }
+  return last;
+}
+
 std::int64_t TextureCache::Entry::BudgetedBytes() const {
   std::int64_t bytes = 0;
   for (const auto& texture : std::span(halvings).first(kMiniature)) {
@@ -79,9 +93,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SDL_Texture* TextureCache::Get(const ImagePtr& image, int halvings, Haste haste) {
-  Entry& entry = Use(image);
+  Entry& entry = Use(image, halvings);
   auto& sizes = entry.halvings;
-  const bool canHalve = entry.HasFullSize() || (halvings >= kMiniature && sizes[kMiniature]);
+  const bool canHalve = entry.CanMake(halvings);
   if (!canHalve && haste == Haste::kStandIn && entry.preloaded && sizes[kMiniature]) {
     if (!std::exchange(entry.standsIn, true)) queue_.push_front(image);
     DecodeNext();
@@ -102,7 +116,7 @@ void TextureCache::Preload(std::span<const ImagePtr> images) {
   for (const ImagePtr& image : images) {
     Entry& entry = entries_[image];
     entry.preloaded = true;
-    entry.lastUse = frame_;
+    entry.lastUse = entry.lastWanted[0] = frame_;
     queue_.push_back(image);
   }
   DecodeNext();
@@ -137,9 +151,9 @@ TextureCache::Entry* TextureCache::Find(const ImagePtr& image) {
   return found == entries_.end() ? nullptr : &found->second;
 }
 
-TextureCache::Entry& TextureCache::Use(const ImagePtr& image) {
+TextureCache::Entry& TextureCache::Use(const ImagePtr& image, int halvings) {
   Entry& entry = entries_[image];
-  entry.lastUse = lastDrawing_ = frame_;
+  entry.lastUse = entry.lastWanted[halvings] = lastDrawing_ = frame_;
   if (!entry.opacity) Supply(entry, {*image, entry.preloaded}, true);
   return entry;
 }
@@ -177,6 +191,7 @@ void TextureCache::Supply(Entry& entry, DecodedImage decoded, bool isNeeded) {
   Room room = MakeRoomFor(entry, *decoded.pixels);
   if (room.isEnough || isNeeded) {
     entry.halvings[0] = Upload(*decoded.pixels, std::move(room.reusable));
+    entry.lastWanted[0] = frame_;
   }
   relieved_ |= std::exchange(entry.standsIn, false);
 }
@@ -213,6 +228,7 @@ void TextureCache::ContinueUpload(std::int64_t bytes) {
   if (isWanted && !streaming_->upload.Continue(bytes)) return;
   if (isWanted) {
     entry->halvings[0] = streaming_->upload.Take();
+    entry->lastWanted[0] = frame_;
     relieved_ |= std::exchange(entry->standsIn, false);
   }
   EndUpload();
@@ -225,20 +241,32 @@ void TextureCache::EndUpload() {
 
 TextureCache::Room TextureCache::MakeRoom(std::int64_t bytes, std::int64_t usedBefore,
                                           Size wanted) {
+  struct Idle {
+    std::int64_t lastWant = 0;
+    SdlPtr<SDL_Texture>* texture = nullptr;
+    bool isFullSize = false;
+  };
   Room room;
   if (streaming_) bytes += streaming_->upload.Bytes();
-  std::vector<Entry*> idle;
+  std::vector<Idle> idle;
   for (auto& [image, entry] : entries_) {
     bytes += entry.BudgetedBytes();
-    if (entry.HasFullSize() && entry.lastUse < usedBefore) idle.push_back(&entry);
+    const bool isIdle = entry.lastUse < usedBefore;
+    for (int size = 0; size < kMiniature; ++size) {
+      const std::int64_t lastWant = entry.LastWant(size);
+      const bool mayGo = isIdle || (lastWant < usedBefore && frame_ - lastWant > kUnwantedFrames);
+      if (entry.halvings[size] && mayGo)
+        idle.push_back({lastWant, &entry.halvings[size], size == 0});
+    }
   }
-  std::ranges::sort(idle, {}, &Entry::lastUse);
-  for (Entry* entry : idle) {
+  std::ranges::sort(idle, {}, &Idle::lastWant);
+  for (const Idle& held : idle) {
     if (bytes <= budget_) break;
-    bytes -= entry->BudgetedBytes();
-    SdlPtr<SDL_Texture>& full = entry->halvings[0];
-    if (!room.reusable && SizeOf(full.get()) == wanted) room.reusable = std::move(full);
-    for (int size = 0; size < kMiniature; ++size) entry->halvings[size].reset();
+    SdlPtr<SDL_Texture>& texture = *held.texture;
+    const Size size = SizeOf(texture.get());
+    bytes -= std::int64_t{4} * size.width * size.height;
+    if (held.isFullSize && !room.reusable && size == wanted) room.reusable = std::move(texture);
+    texture.reset();
   }
   room.isEnough = bytes <= budget_;
   return room;
@@ -255,6 +283,9 @@ SdlPtr<SDL_Texture> TextureCache::Upload(const Pixels& pixels, SdlPtr<SDL_Textur
 }
 
 // At half size the smooth scaling averages each four pixels, and nothing need be decoded again.
+// Halvings are awaited one by one: the driver holds on to what a job used until it reuses that
+// job's slot, and a frame's worth of halvings at once would take slots that are seldom reused,
+// keeping full sizes that have made way.
 SdlPtr<SDL_Texture> TextureCache::Halve(SDL_Texture* texture) const {
   const Size size = SizeOf(texture);
   auto half = MakeTexture(renderer_, {(size.width + 1) / 2, (size.height + 1) / 2},
@@ -262,6 +293,7 @@ SdlPtr<SDL_Texture> TextureCache::Halve(SDL_Texture* texture) const {
   SDL_SetRenderTarget(renderer_, half.get());
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  AwaitDrawing(renderer_);
   return half;
 }
 

@@ -33,6 +33,9 @@ class TextureCache {
 
   // Frames for which an image that is not preloaded outlasts its last use.
   static constexpr int kIdleFrames = 1200;
+  // Frames after which a size that is no longer drawn, of an image that still is, may make way.
+  // A close-up that zooms in soon wants its full size.
+  static constexpr int kUnwantedFrames = 120;
   // What the latest drawing shows is kept even beyond this.
   static constexpr std::int64_t kBudgetBytes = 128 << 20;
   // What a decoded page may upload in one frame; the rest follows in the next ones.
@@ -40,9 +43,11 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer* renderer);
 
-  // Both count as a use of the image, and may change the render target.
+  // Both count as a use of the image at that size, and may change the render target.
   SDL_Texture* Get(const ImagePtr& image, int halvings, Haste haste);
-  const OpacityMap& OpacityOf(const ImagePtr& image) { return *Use(image).opacity; }
+  const OpacityMap& OpacityOf(const ImagePtr& image, int halvings) {
+    return *Use(image, halvings).opacity;
+  }
 
   // Those that come first have the first claim on the budget. Their Load has to be thread-safe.
   void Preload(std::span<const ImagePtr> images);
@@ -59,11 +64,17 @@ class TextureCache {
  private:
   struct Entry {
     bool HasFullSize() const { return halvings[0] != nullptr; }
+    // Whether this size, or a larger one to halve, is there.
+    bool CanMake(int size) const;
+    // When this size was last made or wanted, itself or to make a smaller one that is not there.
+    std::int64_t LastWant(int size) const;
     std::int64_t BudgetedBytes() const;
 
     std::array<SdlPtr<SDL_Texture>, DrawList::kMostHalvings + 1> halvings;
     std::optional<OpacityMap> opacity;  // once it has been decoded
     std::int64_t lastUse = 0;
+    // Shown small, a page needs its full size only until the halving is made.
+    std::array<std::int64_t, DrawList::kMostHalvings + 1> lastWanted{};
     bool preloaded = false;
     bool standsIn = false;
   };
@@ -81,7 +92,7 @@ class TextureCache {
   };
 
   Entry* Find(const ImagePtr& image);
-  Entry& Use(const ImagePtr& image);
+  Entry& Use(const ImagePtr& image, int halvings);
   void DecodeNext();
   void Decode(const ImagePtr& image, const Entry& entry);
   // Uploads the full size at once if there is room or it is needed.

@@ -155,7 +155,7 @@ class Layers : public Rendering {
     std::vector<const OpacityMap*> maps;
     maps.reserve(drawing.batches.size());
     for (const DrawList::Batch& batch : drawing.batches) {
-      maps.push_back(&device.StartedRenderer().Textures().OpacityOf(batch.image));
+      maps.push_back(&device.StartedRenderer().Textures().OpacityOf(batch.image, batch.halvings));
     }
     return {drawing, maps};
   }
@@ -287,6 +287,36 @@ TEST_F(Rendering, ATextureThatMakesWayIsFilledAgainByAPictureOfItsSize) {
   EXPECT_EQ(textures.Get(blue, 0, Haste::kWait), whiteTexture);
   canvas.Draw(Whole(blue, kAll), {});
   ExpectColor(Shot(), 50, 50, {0, 0, 255, 255});
+}
+
+TEST_F(Rendering, AFullSizeThatOnlyMadeAHalvingMakesWayWhileTheHalvingStays) {
+  constexpr int kSide = 100;
+  constexpr Rect kSmall{0, 0, 30, 30};
+  const auto white = std::make_shared<Painted>(kSide, [](int, int) { return kOpaqueWhite; });
+  const auto blue = std::make_shared<Painted>(kSide, [](int, int) { return Rgba{0, 0, 255, 255}; });
+  TextureCache& textures = device.StartedRenderer().Textures();
+  const auto show = [&](bool withBlue) {
+    device.WaitForFrame();
+    canvas.Draw(Whole(white, kSmall), {});
+    if (withBlue) canvas.Draw(Whole(blue, {50, 50, 50, 50}), {});
+    device.Show(Finish());
+    device.AwaitBackgroundWork();
+  };
+  textures.SetBudget(5 * kSide * kSide);  // one full size and one halving
+  device.Preload({white, blue});
+  show(false);
+  SDL_Texture* const whiteFullSize = textures.Get(white, 0, Haste::kWait);
+  for (int frame = 0; frame <= TextureCache::kUnwantedFrames; ++frame) show(false);
+  show(true);
+  show(true);
+  EXPECT_EQ(textures.Get(blue, 0, Haste::kWait), whiteFullSize);
+
+  canvas.Draw(Whole(white, kSmall), {});
+  canvas.Draw(Whole(blue, {50, 50, 50, 50}), {});
+  const Pixels shot = Shot();
+  ExpectColor(shot, 15, 15, kOpaqueWhite);
+  ExpectColor(shot, 75, 75, {0, 0, 255, 255});
+  EXPECT_EQ(white->loads, 1);
 }
 
 TEST_F(Rendering, ABigPictureTakesFramesToUploadButAShotWaitsForIt) {
