@@ -2,7 +2,21 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
+namespace {
+
+// Each job has a thread of its own, and the allocator would give threads heaps of their own, whose
+// freed blocks only they reuse. After a few scenes' decoding those hold tens of megabytes. This has
+// to be settled before the first thread starts, the driver's included.
+#ifdef __GLIBC__
+[[maybe_unused]] const int kOneHeap = mallopt(M_ARENA_MAX, 1);
+#endif
+
+}  // namespace
 
 void BackgroundWork::Start(Work work, Completion done) {
   Job& job = jobs_.emplace_back(std::move(done));
