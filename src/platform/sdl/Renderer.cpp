@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/display/Veils.h"
+
 namespace platform {
 namespace {
 
@@ -51,7 +53,8 @@ Pixels Renderer::Render(const DrawList& drawing, Backdrop backdrop) {
   const auto [width, height] = drawing.size;
   const auto target = MakeTexture(renderer_.get(), drawing.size, SDL_TEXTUREACCESS_TARGET);
   if (backdrop == Backdrop::kBlack) {
-    const Tiling tiling = Tile(drawing);
+    const std::optional<DrawList> lifted = LiftVeils(drawing);
+    const Tiling tiling = Tile(lifted ? *lifted : drawing);
     Paint(tiling.Paint(std::vector(tiling.Tiles().Count(), true)), target.get(), Haste::kWait);
   } else {
     SDL_SetRenderTarget(renderer_.get(), target.get());
@@ -105,7 +108,8 @@ void Renderer::DrawFrame(const DrawList& drawing, SDL_Texture* target) {
   // Beyond this, repairing and then copying costs more than painting it all.
   constexpr double kMostToRepair = 0.7;
   if (std::exchange(outOfDate_, false)) damage_ = {};
-  const Tiling tiling = Tile(drawing);
+  const std::optional<DrawList> lifted = LiftVeils(drawing);
+  const Tiling tiling = Tile(lifted ? *lifted : drawing);
   const std::vector<bool> changed = damage_.ChangedTiles(tiling);
   const std::vector<bool> all(changed.size(), true);
   if (std::ranges::count(changed, true) > kMostToRepair * tiling.Tiles().Count()) {

@@ -45,7 +45,9 @@ class Figure : public Node {
   }
   void DrawContent(Canvas& canvas, const Paint& paint) const override {
     constexpr double kSwayMargin = 20;
-    constexpr double kUnseenPixels = 0.2;
+    // A soft painted edge hides a bend that is a pixel out, and each triangle costs every frame:
+    // at a fifth of a pixel, figures took three times as many.
+    constexpr double kUnseenPixels = 1.0;
     const Rect reach = ContentBounds({}).Inflated(kSwayMargin);
     if (!canvas.CouldShow(paint.matrix.Apply(reach))) return;
     const Matrix& m = paint.matrix;

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/display/Canvas.h"
+#include "platform/display/Veils.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace platform {
@@ -151,6 +152,18 @@ class Layers : public Rendering {
     return std::move(scene).Finish();
   }
 
+  // The scene, with flat black over all or part of it, and one more thing above that.
+  DrawList Veiled(const Rect& veil, double alpha) {
+    DrawList scene = Scene({160, 160}, {.alpha = 0.9});
+    Canvas above(kScreen);
+    above.Fill(RoundedOutline(veil), 0x000000, {.alpha = alpha});
+    above.Draw(white_, {Matrix::Translation({100, 100})});
+    for (DrawList::Batch& batch : std::move(above).Finish().batches) {
+      scene.batches.push_back(std::move(batch));
+    }
+    return scene;
+  }
+
   Tiling Tile(const DrawList& drawing) {
     std::vector<const OpacityMap*> maps;
     maps.reserve(drawing.batches.size());
@@ -191,6 +204,19 @@ TEST_F(Layers, LeavingOutWhatIsClearOrCoveredDoesNotChangeThePicture) {
     const DrawList scene = Scene({160, 160}, wall);
     ExpectToLookLike(scene, device.Shot(scene));
   }
+}
+
+TEST_F(Layers, AVeilOverTheWholeScreenDarkensWhatIsBeneathItInsteadOfBeingPainted) {
+  for (const double alpha : {0.45, 1.0}) {
+    const DrawList scene = Veiled(kScreenArea, alpha);
+    const std::optional<DrawList> lifted = LiftVeils(scene);
+    ASSERT_TRUE(lifted);
+    EXPECT_TRUE(std::ranges::all_of(
+        lifted->batches, [](const DrawList::Batch& batch) { return batch.image != nullptr; }));
+    EXPECT_EQ(lifted->batches.size() == 1, alpha == 1.0);
+    ExpectToLookLike(scene, device.Shot(scene));
+  }
+  EXPECT_FALSE(LiftVeils(Veiled({0, 0, 300, 330}, 0.45)));
 }
 
 TEST_F(Layers, OnlyTilesThatLookDifferentArePaintedAgain) {
