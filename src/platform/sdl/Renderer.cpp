@@ -108,6 +108,7 @@ void Renderer::DrawFrame(const DrawList& drawing, SDL_Texture* target) {
   // Beyond this, repairing and then copying costs more than painting it all.
   constexpr double kMostToRepair = 0.7;
   if (std::exchange(outOfDate_, false)) damage_ = {};
+  textures_.MakeAWantedHalving();
   const std::optional<DrawList> lifted = LiftVeils(drawing);
   const Tiling tiling = Tile(lifted ? *lifted : drawing);
   const std::vector<bool> changed = damage_.ChangedTiles(tiling);

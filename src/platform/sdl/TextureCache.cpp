@@ -1,6 +1,7 @@
 #include "platform/sdl/TextureCache.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -108,8 +109,23 @@ SDL_Texture* TextureCache::Get(const ImagePtr& image, int halvings, Haste haste)
 
   int size = halvings;
   while (!sizes[size]) --size;
+  if (haste == Haste::kStandIn) return sizes[size].get();
   for (; size < halvings; ++size) sizes[size + 1] = Halve(sizes[size].get());
   return sizes[halvings].get();
+}
+
+void TextureCache::MakeAWantedHalving() {
+  for (Entry& entry : std::views::values(entries_)) {
+    for (int size = 1; size <= DrawList::kMostHalvings; ++size) {
+      if (entry.lastWanted[size] != lastDrawing_ || entry.halvings[size]) continue;
+      int larger = size - 1;
+      while (larger >= 0 && !entry.halvings[larger]) --larger;
+      if (larger < 0) continue;
+      entry.halvings[larger + 1] = Halve(entry.halvings[larger].get());
+      entry.lastWanted[larger + 1] = frame_;
+      return;
+    }
+  }
 }
 
 void TextureCache::Preload(std::span<const ImagePtr> images) {

@@ -43,7 +43,9 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer* renderer);
 
-  // Both count as a use of the image at that size, and may change the render target.
+  // Both count as a use of the image at that size, and may change the render target. A halving
+  // that is not there is made at once only when waiting; otherwise a larger size serves until
+  // MakeAWantedHalving comes to it, so that a close-up that zooms in holds up no frame.
   SDL_Texture* Get(const ImagePtr& image, int halvings, Haste haste);
   const OpacityMap& OpacityOf(const ImagePtr& image, int halvings) {
     return *Use(image, halvings).opacity;
@@ -56,6 +58,9 @@ class TextureCache {
   // Once a frame: takes in what has been decoded, and frees what is gone or long unused. True when
   // a stand-in has been relieved, so that the screen is out of date.
   bool Advance();
+  // One a drawing: the first that the last drawing used a larger size for. It may change the
+  // render target.
+  void MakeAWantedHalving();
   void AwaitDecoding() { decoder_.WaitForAll(); }
   void SetBudget(std::int64_t bytes) { budget_ = bytes; }
   // For when the graphics hardware has lost them.
@@ -112,9 +117,9 @@ class TextureCache {
   std::map<std::weak_ptr<const Image>, Entry, std::owner_less<>> entries_;
   std::int64_t budget_ = kBudgetBytes;
   std::int64_t frame_ = 0;
-  std::int64_t lastDrawing_ = 0;
-  std::deque<ImagePtr> queue_;  // to be decoded; those that stand in come first
-  bool decoding_ = false;       // also while the decoded pixels are being uploaded
+  std::int64_t lastDrawing_ = -1;  // the frame of the last drawing; -1 before the first
+  std::deque<ImagePtr> queue_;     // to be decoded; those that stand in come first
+  bool decoding_ = false;          // also while the decoded pixels are being uploaded
   std::optional<Streaming> streaming_;
   bool relieved_ = false;
   BackgroundWork decoder_;

@@ -345,6 +345,27 @@ TEST_F(Rendering, AFullSizeThatOnlyMadeAHalvingMakesWayWhileTheHalvingStays) {
   EXPECT_EQ(white->loads, 1);
 }
 
+TEST_F(Rendering, APictureShownSmallIsDrawnFromItsFullSizeUntilTheNextDrawingHalvesIt) {
+  const auto white = std::make_shared<Painted>(100, [](int, int) { return kOpaqueWhite; });
+  TextureCache& textures = device.StartedRenderer().Textures();
+  const auto show = [&](const Rect& bounds) {
+    device.WaitForFrame();
+    canvas.Draw(Whole(white, bounds), {});
+    device.Show(Finish());
+    device.AwaitBackgroundWork();
+  };
+  const auto isHalved = [&] {
+    return textures.Get(white, 1, Haste::kStandIn) != textures.Get(white, 0, Haste::kStandIn);
+  };
+  device.Preload({white});
+  show(kAll);
+  show(kAll);
+  show({0, 0, 30, 30});
+  EXPECT_FALSE(isHalved());
+  show({0, 0, 31, 31});
+  EXPECT_TRUE(isHalved());
+}
+
 TEST_F(Rendering, ABigPictureTakesFramesToUploadButAShotWaitsForIt) {
   constexpr int kSide = 1100;  // more than one frame's upload
   const auto stripes = [](int x, int) { return x % 2 == 0 ? kOpaqueWhite : Rgba{0, 0, 0, 255}; };
