@@ -1,6 +1,9 @@
 #include "platform/timeline/Lattice.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <span>
 
 namespace platform {
 namespace {
@@ -58,36 +61,73 @@ class LineChooser {
   std::vector<int> chosen_{0};
 };
 
-std::vector<int> Triangles(int columns, int rows) {
-  std::vector<int> indices;
-  indices.reserve(6 * (columns - 1) * (rows - 1));
-  for (int row = 0; row + 1 < rows; ++row) {
-    for (int column = 0; column + 1 < columns; ++column) {
-      const int top = row * columns + column;
-      const int bottom = top + columns;
-      indices.insert(indices.end(), {top, top + 1, bottom, top + 1, bottom + 1, bottom});
+// Joins two rows of kept points, each given by its columns, into a strip of triangles. Both rows
+// begin and end at the same columns, and every point is used.
+void Zip(std::span<const int> top, int topStart, std::span<const int> bottom, int bottomStart,
+         std::vector<int>& indices) {
+  std::size_t up = 0;
+  std::size_t down = 0;
+  while (up + 1 < top.size() || down + 1 < bottom.size()) {
+    const int here = topStart + static_cast<int>(up);
+    const int below = bottomStart + static_cast<int>(down);
+    if (down + 1 == bottom.size() || (up + 1 < top.size() && top[up + 1] <= bottom[down + 1])) {
+      indices.insert(indices.end(), {here, here + 1, below});
+      ++up;
+    } else {
+      indices.insert(indices.end(), {here, below + 1, below});
+      ++down;
     }
   }
-  return indices;
+}
+
+// The columns that either keeps, in order.
+std::vector<int> Union(const std::vector<int>& a, const std::vector<int>& b) {
+  std::vector<int> both;
+  std::ranges::set_union(a, b, std::back_inserter(both));
+  return both;
+}
+
+auto OnRow(const Lattice& lattice) {
+  return [&lattice](int row, int column) { return lattice.points[lattice.Index(column, row)]; };
+}
+
+auto OnColumn(const Lattice& lattice) {
+  return [&lattice](int column, int row) { return lattice.points[lattice.Index(column, row)]; };
+}
+
+// Each band between kept rows keeps the columns that it needs; a row between two bands has the
+// points of both, so that they meet without a crack.
+std::vector<std::vector<int>> ColumnsOfRows(const Lattice& lattice,
+                                            const std::vector<int>& keptRows, double tolerance) {
+  std::vector<std::vector<int>> rowColumns(keptRows.size());
+  for (std::size_t band = 0; band + 1 < keptRows.size(); ++band) {
+    const std::vector<int> edges{keptRows[band], keptRows[band + 1]};
+    const auto columns = LineChooser(OnColumn(lattice), edges, tolerance).Choose(lattice.columns);
+    rowColumns[band] = Union(rowColumns[band], columns);
+    rowColumns[band + 1] = columns;
+  }
+  return rowColumns;
 }
 
 }  // namespace
 
 Mesh Lattice::Thinned(const Picture& picture, double tolerance) const {
-  const auto onRow = [this](int row, int column) { return points[Index(column, row)]; };
-  const auto onColumn = [this](int column, int row) { return points[Index(column, row)]; };
   std::vector<int> allColumns(columns);
   std::iota(allColumns.begin(), allColumns.end(), 0);
-  const auto keptRows = LineChooser(onRow, allColumns, tolerance).Choose(rows);
-  const auto keptColumns = LineChooser(onColumn, keptRows, tolerance).Choose(columns);
+  const auto keptRows = LineChooser(OnRow(*this), allColumns, tolerance).Choose(rows);
+  const auto rowColumns = ColumnsOfRows(*this, keptRows, tolerance);
 
-  Mesh mesh{.image = picture.image,
-            .indices = Triangles(std::ssize(keptColumns), std::ssize(keptRows))};
-  mesh.vertices.reserve(keptColumns.size() * keptRows.size());
-  for (const int row : keptRows) {
-    for (const int column : keptColumns) {
-      mesh.vertices.push_back({onRow(row, column), SpreadOver(picture.source, column, row)});
+  Mesh mesh{.image = picture.image};
+  std::vector<int> rowStarts;
+  for (std::size_t row = 0; row < keptRows.size(); ++row) {
+    rowStarts.push_back(static_cast<int>(mesh.vertices.size()));
+    for (const int column : rowColumns[row]) {
+      mesh.vertices.push_back({points[Index(column, keptRows[row])],
+                               SpreadOver(picture.source, column, keptRows[row])});
     }
+  }
+  for (std::size_t row = 0; row + 1 < keptRows.size(); ++row) {
+    Zip(rowColumns[row], rowStarts[row], rowColumns[row + 1], rowStarts[row + 1], mesh.indices);
   }
   return mesh;
 }

@@ -18,8 +18,9 @@ struct Lattice {
     return {rect.x + rect.width * column / (columns - 1), rect.y + rect.height * row / (rows - 1)};
   }
 
-  // Triangles are dear and most of a limb is straight, so the mesh does without every row and
-  // column that its neighbours place to within `tolerance`.
+  // Triangles are dear and most of a limb is straight, so the mesh does without every row that
+  // its neighbours place to within `tolerance`, and each band between rows without every such
+  // column.
   Mesh Thinned(const Picture& picture, double tolerance) const;
 };
 
