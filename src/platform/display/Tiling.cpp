@@ -4,6 +4,7 @@
 #include <array>
 #include <ranges>
 
+#include "platform/display/Batcher.h"
 #include "platform/display/Polygons.h"
 
 namespace platform {
@@ -105,7 +106,8 @@ Rect Tiling::PixelCenters(int column, int row) const {
 }
 
 Tiling::Coats Tiling::Paint(const std::vector<bool>& wanted) const {
-  Coats coats{{screen_}, {screen_}};
+  Batcher ground(screen_);
+  Batcher rest(screen_);
   std::vector<TileBox> patches;
   tiles_.Gather(
       [&](int column, int row) {
@@ -113,10 +115,10 @@ Tiling::Coats Tiling::Paint(const std::vector<bool>& wanted) const {
         return wanted[tile] && !covered_[tile];
       },
       patches);
-  for (const TileBox& patch : patches) coats.ground.Add(nullptr, 0, Black(patch.InPixels()));
+  for (const TileBox& patch : patches) ground.Add(nullptr, 0, Black(patch.InPixels()));
 
   PolygonCutter cutter;
-  const auto paint = [&](const Polygon& polygon, Opacity share, DrawList& coat) {
+  const auto paint = [&](const Polygon& polygon, Opacity share, Batcher& coat) {
     polygon.box.Gather(
         [&](int column, int row) {
           return Share(polygon, column, row) == share && wanted[tiles_.IndexOf(column, row)];
@@ -129,10 +131,10 @@ Tiling::Coats Tiling::Paint(const std::vector<bool>& wanted) const {
     }
   };
   for (const Polygon& polygon : polygons_ | std::views::reverse) {
-    if (polygon.box.Count() > kFewTiles) paint(polygon, Opacity::kOpaque, coats.ground);
-    paint(polygon, Opacity::kMixed, coats.rest);
+    if (polygon.box.Count() > kFewTiles) paint(polygon, Opacity::kOpaque, ground);
+    paint(polygon, Opacity::kMixed, rest);
   }
-  return coats;
+  return {std::move(ground).Finish(), std::move(rest).Finish()};
 }
 
 }  // namespace platform
