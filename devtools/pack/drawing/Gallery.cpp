@@ -73,10 +73,13 @@ struct Gallery::Sheet {
   }
 };
 
-platform::Picture Gallery::Get(const Piece& piece, const Palette& palette, double magnification) {
+platform::Picture Gallery::Get(const Piece& piece, const Palette& palette, double magnification,
+                               const SvgFile* family) {
   const auto [position, isNew] =
       positions_.try_emplace({piece.element, palette, magnification}, exhibits_.size());
-  if (isNew) exhibits_.push_back({piece, palette, kDensity * magnification});
+  if (isNew) {
+    exhibits_.push_back({piece, family ? family : piece.file, palette, kDensity * magnification});
+  }
   return exhibits_[position->second].picture;
 }
 
@@ -113,7 +116,7 @@ std::vector<std::vector<Gallery::Exhibit*>> Gallery::Companies() {
   std::map<std::pair<double, std::filesystem::path>, std::vector<Exhibit*>> families;
   for (Exhibit& exhibit : exhibits_) {
     if (exhibit.print.IsPage()) continue;
-    families[{exhibit.density, exhibit.piece.file->Path()}].push_back(&exhibit);
+    families[{exhibit.density, exhibit.family->Path()}].push_back(&exhibit);
   }
   std::vector<std::vector<Exhibit*>> companies;
   int room = 0;

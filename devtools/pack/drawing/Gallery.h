@@ -19,8 +19,11 @@ class Gallery {
 
   explicit Gallery(Portfolio& portfolio) : portfolio_(portfolio) {}
 
-  // Where the piece was drawn. Empty until it has been developed.
-  platform::Picture Get(const Piece& piece, const Palette& palette, double magnification);
+  // Where the piece was drawn. Empty until it has been developed. A figure's pieces keep to its
+  // own file's pages, also those it takes from a file that others share: every page between
+  // them is another draw call.
+  platform::Picture Get(const Piece& piece, const Palette& palette, double magnification,
+                        const SvgFile* family = nullptr);
 
   void Develop(Cache& cache);
   const std::vector<std::shared_ptr<const platform::Image>>& Pages() const { return pages_; }
@@ -28,6 +31,7 @@ class Gallery {
  private:
   struct Exhibit {
     Piece piece;
+    const SvgFile* family = nullptr;
     Palette palette;
     double density = kDensity;
     std::string digest;

@@ -94,13 +94,13 @@ int Wardrobe::Wear(const Piece& piece, const Figure::Part& part,
   const auto [worn, isNew] =
       worn_.try_emplace({piece.element, &part, blink.value_or(Piece{}).element});
   if (!isNew) return worn->second;
-  platform::Rig::Look look{.picture = gallery_.Get(piece, palette_, magnification_),
+  platform::Rig::Look look{.picture = gallery_.Get(piece, palette_, magnification_, Family()),
                            .bones = part.bones,
                            .blink = blink ? Wear(*blink, part, std::nullopt) : kNone};
   if (isDyed_) {
     Palette dyed = figure_.dye;
     dyed.insert(palette_.begin(), palette_.end());
-    look.dyed = gallery_.Get(piece, dyed, magnification_);
+    look.dyed = gallery_.Get(piece, dyed, magnification_, Family());
   }
   if (part.bones.size() > 1) look.skin = SkinOf(part, look.picture.bounds);
   rig_->looks.push_back(std::move(look));
@@ -110,7 +110,7 @@ int Wardrobe::Wear(const Piece& piece, const Figure::Part& part,
 int Wardrobe::Hold(const Piece& piece, int bone) {
   const auto [held, isNew] = held_.try_emplace({piece.element, bone}, rig_->looks.size());
   if (isNew) {
-    platform::Picture picture = gallery_.Get(piece, {}, magnification_);
+    platform::Picture picture = gallery_.Get(piece, {}, magnification_, Family());
     picture.bounds = Matrix::Translation(figure_.Pivot(bone) - piece.Pivot()).Apply(picture.bounds);
     rig_->looks.push_back({.picture = picture, .bones = {bone}});
   }

@@ -28,6 +28,10 @@ class Wardrobe {
   int Wear(const Piece& piece, const Figure::Part& part, const std::optional<Piece>& blink);
   int Hold(const Piece& piece, int bone);
   platform::Rig::Skin SkinOf(const Figure::Part& part, const Rect& bounds) const;
+  // Whose pages the figure's pieces go on: those of its own drawings, which come first.
+  const SvgFile* Family() const {
+    return figure_.drawings.empty() ? nullptr : figure_.drawings.front();
+  }
 
   const Figure& figure_;
   Gallery& gallery_;
