@@ -36,16 +36,18 @@ Point OnCircle(Point center, double radius, double degrees) {
   return center + Point{std::cos(Radians(degrees)), std::sin(Radians(degrees))} * radius;
 }
 
-// Image pixels to a unit, averaged over the mesh.
-double DensityOf(const Mesh& mesh) {
+// Image pixels to a unit, averaged over the meshes.
+double DensityOf(std::span<const Mesh> meshes) {
   double source = 0;
   double covered = 0;
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const auto& a = mesh.vertices[mesh.indices[i]];
-    const auto& b = mesh.vertices[mesh.indices[i + 1]];
-    const auto& c = mesh.vertices[mesh.indices[i + 2]];
-    source += std::abs(Cross(b.source - a.source, c.source - a.source));
-    covered += std::abs(Cross(b.position - a.position, c.position - a.position));
+  for (const Mesh& mesh : meshes) {
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const auto& a = mesh.vertices[mesh.indices[i]];
+      const auto& b = mesh.vertices[mesh.indices[i + 1]];
+      const auto& c = mesh.vertices[mesh.indices[i + 2]];
+      source += std::abs(Cross(b.source - a.source, c.source - a.source));
+      covered += std::abs(Cross(b.position - a.position, c.position - a.position));
+    }
   }
   return covered > 0 ? std::sqrt(source / covered) : 1;
 }
@@ -93,17 +95,19 @@ void Canvas::Draw(const Picture& picture, const Paint& paint) {
   Add(picture.image, HalvingsFor(density), quad, paint.alpha, paint.tint);
 }
 
-void Canvas::Draw(const Mesh& mesh, const Paint& paint) {
-  const double alpha = paint.alpha * mesh.alpha;
-  if (!mesh.image || alpha < kFaintest) return;
-  const int halvings = HalvingsFor(DensityOf(mesh) / ScaleOf(paint.matrix));
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    std::array<Corner, 3> triangle;
-    for (std::size_t k = 0; k < triangle.size(); ++k) {
-      const Mesh::Vertex& vertex = mesh.vertices[mesh.indices[i + k]];
-      triangle[k] = {paint.matrix.Apply(vertex.position), vertex.source};
+void Canvas::Draw(std::span<const Mesh> meshes, const Paint& paint) {
+  const int halvings = HalvingsFor(DensityOf(meshes) / ScaleOf(paint.matrix));
+  for (const Mesh& mesh : meshes) {
+    const double alpha = paint.alpha * mesh.alpha;
+    if (!mesh.image || alpha < kFaintest) continue;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      std::array<Corner, 3> triangle;
+      for (std::size_t k = 0; k < triangle.size(); ++k) {
+        const Mesh::Vertex& vertex = mesh.vertices[mesh.indices[i + k]];
+        triangle[k] = {paint.matrix.Apply(vertex.position), vertex.source};
+      }
+      Add(mesh.image, halvings, triangle, alpha, paint.tint);
     }
-    Add(mesh.image, halvings, triangle, alpha, paint.tint);
   }
 }
 

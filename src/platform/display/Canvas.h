@@ -29,7 +29,9 @@ class Canvas {
   bool CouldShow(const Rect& pixels) const;
 
   void Draw(const Picture& picture, const Paint& paint);
-  void Draw(const Mesh& mesh, const Paint& paint);
+  // The meshes of one figure, halved alike, since parts from different textures cost a draw call
+  // each time they alternate.
+  void Draw(std::span<const Mesh> meshes, const Paint& paint);
   // These have smooth edges. An outline is convex and may run either way round.
   void Fill(std::span<const Point> outline, Rgb color, const Paint& paint);
   void FillRing(Point center, double innerRadius, double outerRadius, Rgb color,

@@ -52,9 +52,7 @@ class Figure : public Node {
     if (!canvas.CouldShow(paint.matrix.Apply(reach))) return;
     const Matrix& m = paint.matrix;
     const double tolerance = kUnseenPixels / std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-    for (const Mesh& mesh : FigureMeshes(*performance_, pose_, Now(), tolerance)) {
-      canvas.Draw(mesh, paint);
-    }
+    canvas.Draw(FigureMeshes(*performance_, pose_, Now(), tolerance), paint);
   }
   void ShowLook(int look) override { pose_ = look; }
 
