@@ -1,6 +1,7 @@
 #include "platform/sdl/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -9,14 +10,20 @@
 namespace platform {
 namespace {
 
+// Without graphics hardware, OpenGL ES 2 costs less a draw call than desktop OpenGL, and the driver
+// holds on to less memory.
+constexpr std::array<std::string_view, 2> kDrivers{"opengles2", "opengl"};
+
 SdlPtr<SDL_Renderer> OpenGlRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
-    SDL_RendererInfo info;
-    SDL_GetRenderDriverInfo(index, &info);
-    if (!std::string_view(info.name).starts_with("opengl")) continue;
-    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE));
-    if (renderer) return renderer;
+  for (const std::string_view wanted : kDrivers) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+      SDL_RendererInfo info;
+      SDL_GetRenderDriverInfo(index, &info);
+      if (info.name != wanted) continue;
+      SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE));
+      if (renderer) return renderer;
+    }
   }
   throw SdlError("OpenGL is not available");
 }
