@@ -36,18 +36,31 @@ Skeleton::Skeleton(const Rig& rig, std::vector<BonePose> poses)
 }
 
 Mesh Skeleton::Dress(const Rig::Look& look, const Picture& picture, double tolerance) const {
-  const bool bends = Bends(look);
-  Lattice lattice = bends ? LatticeOf(look.skin) : Lattice{};
+  if (!Bends(look)) return Stiff(look, picture);
+  Lattice lattice = LatticeOf(look.skin);
   lattice.points.reserve(lattice.columns * lattice.rows);
   for (int row = 0; row < lattice.rows; ++row) {
     for (int column = 0; column < lattice.columns; ++column) {
       const Point drawn = lattice.SpreadOver(picture.bounds, column, row);
-      lattice.points.push_back(bends
-                                   ? Carry(look, drawn, look.skin.along[lattice.Index(column, row)])
-                                   : Of(look.bones.front()).Apply(drawn));
+      lattice.points.push_back(Carry(look, drawn, look.skin.along[lattice.Index(column, row)]));
     }
   }
   return lattice.Thinned(picture, tolerance);
+}
+
+// Most looks at any moment: two triangles, as a lattice of two rows and two columns would give.
+Mesh Skeleton::Stiff(const Rig::Look& look, const Picture& picture) const {
+  const Matrix& carried = Of(look.bones.front());
+  const Rect& drawn = picture.bounds;
+  const Rect& source = picture.source;
+  const auto corner = [&](double across, double down) {
+    return Mesh::Vertex{
+        carried.Apply(Point{drawn.x + drawn.width * across, drawn.y + drawn.height * down}),
+        {source.x + source.width * across, source.y + source.height * down}};
+  };
+  return {.image = picture.image,
+          .vertices = {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)},
+          .indices = {0, 1, 2, 1, 3, 2}};
 }
 
 Rect Skeleton::Bounds(const Rig::Look& look) const {

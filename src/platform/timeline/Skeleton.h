@@ -24,6 +24,7 @@ class Skeleton {
 
  private:
   bool Bends(const Rig::Look& look) const;
+  Mesh Stiff(const Rig::Look& look, const Picture& picture) const;
   Point Carry(const Rig::Look& look, Point point, double along) const;
 
   const Rig& rig_;
