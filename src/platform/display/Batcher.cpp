@@ -5,6 +5,7 @@
 #include "platform/display/Polygons.h"
 
 namespace platform {
+
 void Batcher::Add(const std::shared_ptr<const Image>& image, int halvings,
                   std::span<const DrawList::Vertex> polygon) {
   if (polygon.size() < 3) return;
@@ -22,9 +23,7 @@ void Batcher::Add(const std::shared_ptr<const Image>& image, int halvings,
     drawing_.batches.push_back({image, halvings});
     reaches_.push_back({box});
   }
-  DrawList::Batch& batch = drawing_.batches[joined];
-  batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
-  batch.cornerCounts.push_back(static_cast<int>(polygon.size()));
+  drawing_.batches[joined].Append(polygon);
   Reach& reach = reaches_[joined];
   reach.all = reach.all.Union(box);
   reach.boxes.push_back(box);

@@ -8,9 +8,12 @@ void DrawList::Add(const std::shared_ptr<const Image>& image, int halvings,
   if (batches.empty() || batches.back().image != image || batches.back().halvings != halvings) {
     batches.push_back({image, halvings});
   }
-  Batch& batch = batches.back();
-  batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
-  batch.cornerCounts.push_back(static_cast<int>(polygon.size()));
+  batches.back().Append(polygon);
+}
+
+void DrawList::Batch::Append(std::span<const Vertex> polygon) {
+  vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+  cornerCounts.push_back(static_cast<int>(polygon.size()));
 }
 
 }  // namespace platform

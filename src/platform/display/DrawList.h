@@ -31,6 +31,8 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> cornerCounts;  // how many of the vertices each polygon takes
 
+    void Append(std::span<const Vertex> polygon);
+
     template <class Visit>
     void ForEachPolygon(Visit visit) const {
       std::span<const Vertex> rest = vertices;
