@@ -4,6 +4,7 @@
 
 #include "bench/Report.h"
 #include "platform/Arguments.h"
+#include "platform/HugePages.h"
 #include "platform/sdl/SystemFacts.h"
 
 namespace bench {
@@ -70,6 +71,7 @@ void Measure(const Plan& plan) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  platform::AskForHugePages(argv);  // as the game does
   platform::Arguments arguments(argc, argv);
   if (arguments.TakeFlag("--help")) {
     std::cout << bench::kUsage;

@@ -5,6 +5,7 @@
 
 #include "game/Main.h"
 #include "platform/Arguments.h"
+#include "platform/HugePages.h"
 #include "platform/sdl/SdlDevice.h"
 
 namespace game {
@@ -48,6 +49,7 @@ std::optional<std::string> Play(platform::Device& device, Configuration configur
 }  // namespace
 
 int Launch(int argc, char** argv, Configuration configuration) {
+  platform::AskForHugePages(argv);
   const bool touch = configuration == Configuration::kTouch;
   const std::string program = touch ? "lumvale-touch" : "lumvale";
   platform::Arguments arguments(argc, argv);
