@@ -46,6 +46,16 @@ DeviceFacts FactsFor(const SdlOptions& options) {
 
 int Whole(double pixels) { return static_cast<int>(std::lround(pixels)); }
 
+// Whether a window manager has put a frame round the window.
+bool IsFramed(SDL_Window* window) {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+         top + left + bottom + right > 0;
+}
+
 }  // namespace
 
 SdlDevice::SdlDevice(const SdlOptions& options)
@@ -172,9 +182,25 @@ void SdlDevice::PlaceWindow(const Rect& place) {
   displaySize_ = renderer_.OutputSize();
 }
 
+// Without a window manager nobody makes the window fill the screen, though SDL then says that it
+// does, and the picture would be cut. So the window is first given the screen's place by hand, and
+// its own place back afterwards.
 void SdlDevice::SetFullScreen(bool fullScreen) {
-  if (windowIsScreen_) return;
+  if (windowIsScreen_ || fullScreen == IsFullScreen()) return;
+  if (fullScreen) placedByHand_ = !IsFramed(window_.get());
+  if (fullScreen && placedByHand_) {
+    SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_.get(), &windowed_.w, &windowed_.h);
+    SDL_Rect screen{};
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &screen);
+    SDL_SetWindowPosition(window_.get(), screen.x, screen.y);
+    SDL_SetWindowSize(window_.get(), screen.w, screen.h);
+  }
   SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!fullScreen && placedByHand_) {
+    SDL_SetWindowSize(window_.get(), windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+  }
 }
 
 bool SdlDevice::IsFullScreen() const {

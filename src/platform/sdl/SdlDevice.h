@@ -78,6 +78,8 @@ class SdlDevice : public Device, private Reviews {
   FramePacer pacer_;
   std::mt19937_64 random_{std::random_device{}()};
   Size displaySize_;
+  SDL_Rect windowed_{};  // the window's place before it went full screen
+  bool placedByHand_ = false;
   bool resized_ = false;
   bool appeared_ = false;
   DrawList shown_;
