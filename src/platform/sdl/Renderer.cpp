@@ -114,13 +114,17 @@ SDL_Texture* Renderer::Sheet::For(SDL_Renderer* renderer, Size wanted) {
 void Renderer::DrawFrame(const DrawList& drawing, SDL_Texture* target) {
   // Beyond this, repairing and then copying costs more than painting it all.
   constexpr double kMostToRepair = 0.7;
+  // Beyond this, a drawing leaves too little of its frame for making a halving.
+  constexpr double kMostWithTimeToSpare = 0.3;
   if (std::exchange(outOfDate_, false)) damage_ = {};
-  textures_.MakeAWantedHalving();
   const std::optional<DrawList> lifted = LiftVeils(drawing);
   const Tiling tiling = Tile(lifted ? *lifted : drawing);
   const std::vector<bool> changed = damage_.ChangedTiles(tiling);
   const std::vector<bool> all(changed.size(), true);
-  if (std::ranges::count(changed, true) > kMostToRepair * tiling.Tiles().Count()) {
+  const auto changedCount = static_cast<double>(std::ranges::count(changed, true));
+  const int tileCount = tiling.Tiles().Count();
+  textures_.MakeAWantedHalving(!lastFrameKept_ || changedCount > kMostWithTimeToSpare * tileCount);
+  if (changedCount > kMostToRepair * tileCount) {
     lastFrameKept_ = false;
     Paint(tiling.Paint(all), target, Haste::kStandIn);
     return;

@@ -114,7 +114,12 @@ SDL_Texture* TextureCache::Get(const ImagePtr& image, int halvings, Haste haste)
   return sizes[halvings].get();
 }
 
-void TextureCache::MakeAWantedHalving() {
+void TextureCache::MakeAWantedHalving(bool isBusy) {
+  if (isBusy && putOffHalvings_ < kMostPutOffHalvings) {
+    ++putOffHalvings_;
+    return;
+  }
+  putOffHalvings_ = 0;
   for (Entry& entry : std::views::values(entries_)) {
     for (int size = 1; size <= DrawList::kMostHalvings; ++size) {
       if (entry.lastWanted[size] != lastDrawing_ || entry.halvings[size]) continue;

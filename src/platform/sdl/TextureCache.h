@@ -40,6 +40,8 @@ class TextureCache {
   static constexpr std::int64_t kBudgetBytes = 128 << 20;
   // What a decoded page may upload in one frame; the rest follows in the next ones.
   static constexpr std::int64_t kUploadBytesPerFrame = 4 << 20;
+  // Busy drawings in a row that may leave a wanted halving to the next one.
+  static constexpr int kMostPutOffHalvings = 15;
 
   explicit TextureCache(SDL_Renderer* renderer);
 
@@ -58,9 +60,10 @@ class TextureCache {
   // Once a frame: takes in what has been decoded, and frees what is gone or long unused. True when
   // a stand-in has been relieved, so that the screen is out of date.
   bool Advance();
-  // One a drawing: the first that the last drawing used a larger size for. It may change the
-  // render target.
-  void MakeAWantedHalving();
+  // One a drawing: the first that the drawing under way, once it is tiled, uses a larger size for.
+  // A busy drawing, which leaves little of its frame, leaves it to a later one, since the larger
+  // size serves meanwhile. It may change the render target.
+  void MakeAWantedHalving(bool isBusy);
   void AwaitDecoding() { decoder_.WaitForAll(); }
   void SetBudget(std::int64_t bytes) { budget_ = bytes; }
   // For when the graphics hardware has lost them.
@@ -122,6 +125,7 @@ class TextureCache {
   bool decoding_ = false;          // also while the decoded pixels are being uploaded
   std::optional<Streaming> streaming_;
   bool relieved_ = false;
+  int putOffHalvings_ = 0;
   BackgroundWork decoder_;
 };
 

@@ -320,10 +320,14 @@ TEST_F(Rendering, AFullSizeThatOnlyMadeAHalvingMakesWayWhileTheHalvingStays) {
   constexpr Rect kSmall{0, 0, 30, 30};
   const auto white = std::make_shared<Painted>(kSide, [](int, int) { return kOpaqueWhite; });
   const auto blue = std::make_shared<Painted>(kSide, [](int, int) { return Rgba{0, 0, 255, 255}; });
+  // A dot that changes keeps the drawings coming, with time to spare for halving.
+  const std::array dots{Plain(kOpaqueWhite), Plain({0, 0, 0, 255})};
+  int frames = 0;
   TextureCache& textures = device.StartedRenderer().Textures();
   const auto show = [&](bool withBlue) {
     device.WaitForFrame();
     canvas.Draw(Whole(white, kSmall), {});
+    canvas.Draw(Whole(dots[++frames % 2], {95, 95, 2, 2}), {});
     if (withBlue) canvas.Draw(Whole(blue, {50, 50, 50, 50}), {});
     device.Show(Finish());
     device.AwaitBackgroundWork();
@@ -345,25 +349,39 @@ TEST_F(Rendering, AFullSizeThatOnlyMadeAHalvingMakesWayWhileTheHalvingStays) {
   EXPECT_EQ(white->loads, 1);
 }
 
-TEST_F(Rendering, APictureShownSmallIsDrawnFromItsFullSizeUntilTheNextDrawingHalvesIt) {
-  const auto white = std::make_shared<Painted>(100, [](int, int) { return kOpaqueWhite; });
+TEST_F(Rendering, APictureShownSmallIsDrawnFromItsFullSizeUntilADrawingWithTimeToSpareHalvesIt) {
+  const auto white = [](int, int) { return kOpaqueWhite; };
+  const auto first = std::make_shared<Painted>(100, white);
+  const auto second = std::make_shared<Painted>(100, white);
+  const std::array grounds{Plain({0, 0, 0, 255}), Plain(kOpaqueWhite)};
   TextureCache& textures = device.StartedRenderer().Textures();
-  const auto show = [&](const Rect& bounds) {
+  const auto show = [&](const std::shared_ptr<Painted>& image, const Rect& bounds, int ground) {
     device.WaitForFrame();
-    canvas.Draw(Whole(white, bounds), {});
+    canvas.Draw(Whole(grounds[ground], kAll), {});
+    canvas.Draw(Whole(image, bounds), {});
     device.Show(Finish());
     device.AwaitBackgroundWork();
   };
-  const auto isHalved = [&] {
-    return textures.Get(white, 1, Haste::kStandIn) != textures.Get(white, 0, Haste::kStandIn);
+  const auto isHalved = [&](const std::shared_ptr<Painted>& image) {
+    return textures.Get(image, 1, Haste::kStandIn) != textures.Get(image, 0, Haste::kStandIn);
   };
-  device.Preload({white});
-  show(kAll);
-  show(kAll);
-  show({0, 0, 30, 30});
-  EXPECT_FALSE(isHalved());
-  show({0, 0, 31, 31});
-  EXPECT_TRUE(isHalved());
+  device.Preload({first, second});
+  show(first, kAll, 0);
+  show(first, {0, 0, 30, 30}, 0);  // which paints the whole screen again
+  EXPECT_FALSE(isHalved(first));
+  show(first, {0, 0, 31, 31}, 0);  // and so does the drawing after it
+  EXPECT_FALSE(isHalved(first));
+  show(first, {0, 0, 32, 32}, 0);
+  EXPECT_TRUE(isHalved(first));
+
+  // When every drawing paints the whole screen, not for ever.
+  int ground = 0;
+  for (int frame = 0; frame < TextureCache::kMostPutOffHalvings; ++frame) {
+    show(second, {0, 0, 30, 30}, ground ^= 1);
+  }
+  EXPECT_FALSE(isHalved(second));
+  show(second, {0, 0, 30, 30}, ground ^= 1);
+  EXPECT_TRUE(isHalved(second));
 }
 
 TEST_F(Rendering, ABigPictureTakesFramesToUploadButAShotWaitsForIt) {
