@@ -82,6 +82,12 @@ bool Canvas::CouldShow(const Rect& pixels) const { return clipper_.Bounds().Inte
 void Canvas::Draw(const Picture& picture, const Paint& paint) {
   const Rect& from = picture.source;
   const Rect& to = picture.bounds;
+  if (picture.flat) {
+    const Rect inside = to.Inflated(-to.width / from.width);
+    const std::array corners{inside.TopLeft(), Point{inside.Right(), inside.y},
+                             inside.BottomRight(), Point{inside.x, inside.Bottom()}};
+    return Fill(corners, *picture.flat, paint);
+  }
   if (!picture.image || paint.alpha < kFaintest || !CouldShow(paint.matrix.Apply(to))) return;
   const std::array<Corner, 4> quad{
       Corner{paint.matrix.Apply(to.TopLeft()), from.TopLeft()},

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -36,6 +37,9 @@ struct Picture {
   std::shared_ptr<const Image> image;
   Rect source;  // in the image's pixels
   Rect bounds;  // in units
+  // When all of it within a clear frame of one pixel is this opaque colour, it is drawn as such:
+  // a veil over the whole screen then costs no painting.
+  std::optional<Rgb> flat;
 };
 
 // Triangles cut from an image.

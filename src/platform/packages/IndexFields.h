@@ -12,7 +12,7 @@
 namespace platform {
 
 // Raised whenever a list below changes.
-inline constexpr std::uint32_t kIndexVersion = 1;
+inline constexpr std::uint32_t kIndexVersion = 2;
 
 // `Type`, const or not.
 template <class Value, class Type>
@@ -20,7 +20,7 @@ concept Is = std::same_as<std::remove_const_t<Value>, Type>;
 
 auto Fields(Is<Point> auto& v) { return std::tie(v.x, v.y); }
 auto Fields(Is<Rect> auto& v) { return std::tie(v.x, v.y, v.width, v.height); }
-auto Fields(Is<Picture> auto& v) { return std::tie(v.image, v.source, v.bounds); }
+auto Fields(Is<Picture> auto& v) { return std::tie(v.image, v.source, v.bounds, v.flat); }
 
 auto Fields(Is<BonePose> auto& v) { return std::tie(v.turn, v.x, v.y, v.scaleX, v.scaleY); }
 auto Fields(Is<Rig::Bone> auto& v) { return std::tie(v.parent, v.pivot); }

@@ -25,7 +25,7 @@ class Drawing : public Node {
     return transform.Apply(Shown().bounds);
   }
   void DrawContent(Canvas& canvas, const Paint& paint) const override {
-    if (Shown().image) canvas.Draw(Shown(), paint);
+    canvas.Draw(Shown(), paint);
   }
   void ShowLook(int look) override { look_ = look; }
 

@@ -44,6 +44,24 @@ Scene: {layers: [{drawing: red}, {drawing: red, recolour: {"#ff0000": "#0000ff"}
   }
 }
 
+TEST(Compiler, ARectangleOfOneColourIsDrawnFlatButAnythingElseFromItsPicture) {
+  TestContent content;
+  content.Write("scene/more.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+      <rect id="tinted" x="0" y="0" width="30" height="10" fill="#0000ff" data-finish="none"/>
+      <circle id="ball" cx="0" cy="0" r="10" data-finish="none"/>
+      <rect id="washed" x="0" y="0" width="30" height="10" fill="#0000ff"/>
+    </svg>)svg");
+  const SymbolPtr scene = content.Compile(R"(
+Scene: {layers: [{drawing: red}, {drawing: more.svg#tinted}, {drawing: more.svg#ball},
+                 {drawing: more.svg#washed}]})");
+  const std::optional<platform::Rgb> expected[] = {0xFF0000, 0x0000FF, std::nullopt, std::nullopt};
+  for (std::size_t layer = 0; layer < std::size(expected); ++layer) {
+    const auto& picture = std::get<platform::Artwork>(scene->layers[layer].content).pictures[0];
+    EXPECT_EQ(picture.flat, expected[layer]) << layer;
+    EXPECT_NE(picture.image, nullptr) << layer;
+  }
+}
+
 TEST(Compiler, KeysHoldMoveJumpAndTakeOver) {
   const SymbolPtr scene = TestContent().Compile(R"(
 Scene:

@@ -86,6 +86,26 @@ TEST_F(Rendering, TurnsFadesAndTintsWithoutDarkFringes) {
   for (int x = 40; x < 60; ++x) EXPECT_GE(shot.rgba[4 * (25 * 100 + x)], 254) << x;
 }
 
+TEST_F(Rendering, AFlatPictureFillsWhatLiesWithinItsClearFrameAndCanVeilTheScreen) {
+  Picture flat = Whole(Plain(kOpaqueWhite), {10, 10, 40, 40});
+  flat.flat = 0x00FF00;
+  canvas.Fill(RoundedOutline(kAll), 0xFF0000, {});
+  canvas.Draw(flat, {});  // its frame takes one of its four pixels on each side: 10 units
+  const Pixels shot = Shot();
+  ExpectColor(shot, 21, 21, {0, 255, 0, 255});
+  ExpectColor(shot, 18, 30, {255, 0, 0, 255});
+
+  Picture veil = Whole(std::make_shared<Painted>(12, [](int, int) { return kOpaqueWhite; }),
+                       {-25, -25, 150, 150});
+  veil.flat = 0x000000;
+  canvas.Fill(RoundedOutline(kAll), 0xFF0000, {});
+  canvas.Draw(veil, {.alpha = 0.5});
+  const DrawList veiled = Finish();
+  EXPECT_EQ(veiled.batches.back().image, nullptr);
+  EXPECT_TRUE(LiftVeils(veiled));
+  ExpectColor(device.Shot(veiled), 50, 50, {128, 0, 0, 255});
+}
+
 TEST_F(Rendering, MasksAndShapesCoverTheirAreaWithSmoothEdges) {
   constexpr double kPi = std::numbers::pi;
   const Picture white = Whole(Plain(kOpaqueWhite), kAll);
