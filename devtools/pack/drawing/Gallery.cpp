@@ -1,8 +1,6 @@
 #include "pack/drawing/Gallery.h"
 
 #include <algorithm>
-#include <optional>
-#include <span>
 #include <utility>
 
 #include "pack/drawing/Cutout.h"
@@ -18,27 +16,6 @@ constexpr int kCompanyArea = 1 << 20;
 constexpr int kGutter = 8;  // keeps neighbours apart in the halved copies too
 
 int WithGutter(int pixels) { return (pixels + 2 * kGutter - 1) / kGutter * kGutter; }
-
-// Of a small print that is one opaque colour inside a clear frame of a pixel, which is how a
-// rectangle that lies on whole pixels comes out. Figures bend their pictures and ignore it.
-std::optional<platform::Rgb> FlatColour(const Print& print) {
-  constexpr std::uint8_t kOpaque = 255;
-  if (print.IsPage() || print.width < 3 || print.height < 3) return std::nullopt;
-  const auto pixel = [&](int x, int y) {
-    return std::span(print.data).subspan(std::size_t{4} * (y * print.width + x), 4);
-  };
-  const std::span<const std::uint8_t> inside = pixel(1, 1);
-  if (inside[3] != kOpaque) return std::nullopt;
-  for (int y = 0; y < print.height; ++y) {
-    for (int x = 0; x < print.width; ++x) {
-      const bool isFrame = x == 0 || y == 0 || x == print.width - 1 || y == print.height - 1;
-      if (isFrame ? pixel(x, y)[3] != 0 : !std::ranges::equal(pixel(x, y), inside)) {
-        return std::nullopt;
-      }
-    }
-  }
-  return platform::Rgb(inside[0]) << 16 | platform::Rgb(inside[1]) << 8 | inside[2];
-}
 
 }  // namespace
 
@@ -114,7 +91,7 @@ void Gallery::Develop(Cache& cache) {
     pages_[index] = std::make_shared<platform::Page>(sheets[index].Encode(cache));
     for (Exhibit* exhibit : sheets[index].exhibits) {
       exhibit->picture.image = pages_[index];
-      exhibit->picture.flat = FlatColour(exhibit->print);
+      exhibit->picture.flat = exhibit->print.flat;
       exhibit->picture.bounds = std::exchange(exhibit->print, {}).bounds;
     }
   });

@@ -22,6 +22,9 @@ struct Print {
   int width = 0;
   int height = 0;
   Rect bounds;
+  // All of it within a clear frame of a pixel, which is how a rectangle that lies on whole pixels
+  // comes out, is this one opaque colour. Figures bend their pictures and ignore it.
+  std::optional<platform::Rgb> flat;
   platform::Bytes data;  // a WebP file when it is a page by itself, else its pixels
 
   bool IsPage() const;

@@ -50,11 +50,13 @@ TEST(Compiler, ARectangleOfOneColourIsDrawnFlatButAnythingElseFromItsPicture) {
       <rect id="tinted" x="0" y="0" width="30" height="10" fill="#0000ff" data-finish="none"/>
       <circle id="ball" cx="0" cy="0" r="10" data-finish="none"/>
       <rect id="washed" x="0" y="0" width="30" height="10" fill="#0000ff"/>
+      <rect id="screen" x="0" y="0" width="1000" height="700" fill="#000" data-finish="none"/>
     </svg>)svg");
   const SymbolPtr scene = content.Compile(R"(
 Scene: {layers: [{drawing: red}, {drawing: more.svg#tinted}, {drawing: more.svg#ball},
-                 {drawing: more.svg#washed}]})");
-  const std::optional<platform::Rgb> expected[] = {0xFF0000, 0x0000FF, std::nullopt, std::nullopt};
+                 {drawing: more.svg#washed}, {drawing: more.svg#screen}]})");
+  const std::optional<platform::Rgb> expected[] = {0xFF0000, 0x0000FF, std::nullopt, std::nullopt,
+                                                   0x000000};
   for (std::size_t layer = 0; layer < std::size(expected); ++layer) {
     const auto& picture = std::get<platform::Artwork>(scene->layers[layer].content).pictures[0];
     EXPECT_EQ(picture.flat, expected[layer]) << layer;
