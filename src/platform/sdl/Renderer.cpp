@@ -113,7 +113,7 @@ SDL_Texture* Renderer::Sheet::For(SDL_Renderer* renderer, Size wanted) {
 
 void Renderer::DrawFrame(const DrawList& drawing, SDL_Texture* target) {
   // Beyond this, repairing and then copying costs more than painting it all.
-  constexpr double kMostToRepair = 0.7;
+  constexpr double kMostToRepair = 0.45;
   // Beyond this, a drawing leaves too little of its frame for making a halving.
   constexpr double kMostWithTimeToSpare = 0.3;
   if (std::exchange(outOfDate_, false)) damage_ = {};
