@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Device.h"
 #include "platform/Runtime.h"
 #include "platform/display/Button.h"
 #include "platform/display/Canvas.h"
@@ -41,6 +42,13 @@ Clip& ClipAt(const platform::Symbol& symbol, int frame, int after) {
     clip.GotoAndStop(std::min(step, frame));
   }
   return clip;
+}
+
+// Figures breathe and blink by the clock. Each panel shows its frame at the moment it would come
+// in a clip that started with the clock, rather than every figure at the clock's start.
+void WindClockTo(platform::Runtime& runtime, int frame) {
+  const double due = (frame - 1) * 1000.0 / platform::kFramesPerSecond;
+  while (runtime.FrameMilliseconds() < due) runtime.RunFrame();
 }
 
 void Write(Canvas& canvas, const std::string& text, Point where, platform::Rgb colour) {
@@ -112,10 +120,14 @@ platform::Pixels Easel::Paint(const std::vector<Panel>& panels) const {
   platform::Runtime runtime(device);
   for (const platform::FontAsset& font : fonts) runtime.GetFonts().Register(font);
 
+  // Held, since a frame frees the nodes that nothing holds.
+  std::vector<platform::Kept<Clip>> held;
+  const auto hold = [&held](Clip& clip) { return held.emplace_back(clip).Get(); };
   std::vector<Clip*> clips;
   clips.reserve(panels.size());
-  for (const Panel& panel : panels) clips.push_back(&ClipAt(*panel.symbol, panel.frame, after));
-  const Clip* behind = backdrop ? &ClipAt(*backdrop, 1, 0) : nullptr;
+  for (const Panel& panel : panels)
+    clips.push_back(hold(ClipAt(*panel.symbol, panel.frame, after)));
+  const Clip* behind = backdrop ? hold(ClipAt(*backdrop, 1, 0)) : nullptr;
   const Layout layout = LayOut(*this, clips);
   const Rect sheet{0, 0, layout.CellSize().x * layout.columns, layout.CellSize().y * layout.rows};
 
@@ -125,6 +137,7 @@ platform::Pixels Easel::Paint(const std::vector<Panel>& panels) const {
     const Rect cell = layout.Cell(index);
     const Matrix view = Matrix::Compose(cell.TopLeft() - layout.area.TopLeft() * layout.scale,
                                         layout.scale, layout.scale, 0);
+    WindClockTo(runtime, panels[index].frame + after);
     canvas.PushClip(platform::RoundedOutline(cell), {});
     if (behind) behind->Draw(canvas, {view});
     clips[index]->Draw(canvas, {view});
