@@ -160,11 +160,15 @@ void Level3Orvel::GoBehindTheShed() {
     GotoAndPlay(vuilniszak, 2);
     PlaySound("omvallendevuilniszak");
   });
+  // Breaking the panes during the kiss would end it before the secret is kept.
   OnReachedEndOfAnimation(vuilniszak, [this] {
-    OnClick(ruitbreekknop, [this] {
-      GotoAndPlay(ruiten);
-      RemoveClick(mistletoeknop);
-    });
+    OnClick(
+        ruitbreekknop,
+        [this] {
+          GotoAndPlay(ruiten);
+          RemoveClick(mistletoeknop);
+        },
+        OnceWhile([this] { return !IsPlayingInLabel("mistletoe", Chantalle3); }));
   });
   OnReachedEndOfAnimationLabel("Chantalle_naar_Pembo", Chantalle3, [this] { Court(); });
   OnClick(
