@@ -69,14 +69,14 @@ TEST_F(Snapshots, ATimerKeepsTheTimeItHadLeftThoughAPopupPausedIt) {
   Play("wait 2.6\nexpect not tappable pemboknop\nwait 0.5\nexpect tappable pemboknop");
 }
 
-// The end of a kiss that was broken off is awaited for ever, so every later snapshot has to replay
-// the taking of the mistletoe.
-TEST_F(Snapshots, ABrokenOffSecretDoesNotSpoilTheRestOfTheGarden) {
+// Every later snapshot has to replay the taking of the mistletoe, and the kiss that it leads to.
+TEST_F(Snapshots, TheMistletoeTakenBeforeASnapshotStillLeadsToTheSecretAndTheRestOfTheGarden) {
   LaunchInto(3);
   PlaySteps("garden3-to-courting");
-  Play("tap mistletoeknop\nkey K\nkey L\ndrag mistletoe mistletoeplek");
+  Play("tap mistletoeknop\nkey K\nkey L\ndrag mistletoe mistletoeplek\nwait 1");
+  Play("expect not tappable ruitbreekknop\nuntil popup popupmistletoe\ntap PopupCloseButton");
   PlaySteps("garden3-to-card");
-  Play("key K\nkey L\nexpect step 3\nexpect not popup\nexpect saved secretOrvel_2 null");
+  Play("key K\nkey L\nexpect step 3\nexpect not popup\nexpect saved secretOrvel_2 true");
   PlaySteps("garden3-puzzles");
 }
 
