@@ -30,14 +30,17 @@ void Popup::redrawMask() {
   holder->SetMask(platform::Mask{{0, 0, bounds.width, bounds.height}, kCornerRadius});
 }
 
+double Popup::CloseButtonScale() { return Main::MOBILE ? 2 : 1; }
+
 void Popup::closeButtonUpdatePosition() {
   // A popup that has moved its button elsewhere places it itself.
   if (!closeButton || closeButton->Parent() != popupHolderHolder.Get()) return;
   const Rect area = holder->Transform().Apply(ShownArea());
-  const double reach = closeButton->Width() / 2 + kCloseButtonGap;
-  closeButton->SetPosition(
-      {closeButtonOnLeft_ ? area.x - reach : area.Right() + reach,
-       area.y + closeButton->Height() / 2 - kCloseButtonRise * closeButton->ScaleX()});
+  const double scale = CloseButtonScale();
+  const Rect button = closeButton->LocalBounds();
+  const double reach = button.width * scale / 2 + kCloseButtonGap;
+  closeButton->SetPosition({closeButtonOnLeft_ ? area.x - reach : area.Right() + reach,
+                            area.y + button.height * scale / 2 - kCloseButtonRise * scale});
 }
 
 void Popup::ClosePopupRef() const { context->ClosePopup(); }

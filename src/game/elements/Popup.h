@@ -14,6 +14,8 @@ class LevelFunctions;
 class Popup : public Clip {
  public:
   static constexpr double kOpeningSeconds = 1.05;
+  // The close button's scale at rest: hiding and pressing it scale it for a while.
+  static double CloseButtonScale();
 
   using Clip::Clip;
 

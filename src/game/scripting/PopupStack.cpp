@@ -1,5 +1,8 @@
 #include "game/scripting/PopupStack.h"
 
+#include <memory>
+#include <utility>
+
 #include "game/LevelFunctions.h"
 #include "game/Main.h"
 #include "game/controllers/GraphicsController.h"
@@ -18,8 +21,6 @@ constexpr double kClosingSeconds = 0.4;
 constexpr double kSecondsBeforeClickOut = 0.6;
 constexpr double kCloseButtonSeconds = 0.2;
 constexpr double kCloseButtonSlack = 10;  // so much may overlap the settings button on the desktop
-
-double CloseButtonScale() { return Main::MOBILE ? 2 : 1; }
 
 // Black over the whole screen, whichever layer it is moved to and whatever becomes of the window.
 class Shade : public Shape {
@@ -109,7 +110,7 @@ void PopupStack::AllowClosing(bool canClose, Popup* popup) {
   button->SetTakesInput(canClose);
   button->SetAlpha(1);
   StopTweens(button);
-  Animate(button, kCloseButtonSeconds).Scale(canClose ? CloseButtonScale() : 0);
+  Animate(button, kCloseButtonSeconds).Scale(canClose ? Popup::CloseButtonScale() : 0);
   // On its own, since the button's feedback may replace the scaling.
   if (!canClose) Animate(button, kCloseButtonSeconds).Then([button] { button->SetVisible(false); });
 }
@@ -146,15 +147,19 @@ void PopupStack::AddCloseButton(Popup& popup) {
   Clip& button = popup.popupHolderHolder->Add<Clip>("PopupCloseButton");
   popup.closeButton = button;
   button.SetAlpha(0);
-  button.SetScale(CloseButtonScale());
+  button.SetScale(Popup::CloseButtonScale());
   scene_.OnClickButton(button, [this] { CloseTop(false); });
   Animate(button, Popup::kOpeningSeconds).Alpha(1);
 
-  // It follows the corner for as long as the popup moves.
-  TheStage().exitFrame.Connect(button, [popup = Handle(popup), placedFor = Matrix()]() mutable {
-    const Matrix transform = popup->holder->Transform();
-    if (transform != std::exchange(placedFor, transform)) popup->closeButtonUpdatePosition();
-  });
+  // It follows the corner while it fades in, as the popup grows; later moves are the mover's.
+  const auto placement = std::make_shared<Connection>();
+  *placement = TheStage().exitFrame.Connect(
+      button, [popup = Handle(popup), placement, until = Now() + Popup::kOpeningSeconds,
+               placedFor = Matrix()]() mutable {
+        const Matrix transform = popup->holder->Transform();
+        if (transform != std::exchange(placedFor, transform)) popup->closeButtonUpdatePosition();
+        if (Now() >= until) placement->Disconnect();
+      });
 }
 
 // Tries the button at the popup's final place, and sends it left if the settings button is there.

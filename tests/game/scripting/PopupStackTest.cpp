@@ -2,6 +2,7 @@
 #include "game/controllers/GraphicsController.h"
 #include "game/controllers/SoundController.h"
 #include "game/elements/Textbox.h"
+#include "game/tools/LanguageClass.h"
 #include "game/tools/SaveLoader.h"
 #include "platform/text/TextField.h"
 
@@ -9,6 +10,15 @@ namespace game {
 namespace {
 
 class Popups : public Yard {};
+class PopupsOnTouch : public Yard {
+ protected:
+  PopupsOnTouch() : Yard(walk::Options::Touch()) {}
+};
+
+double SpareHeightOfCaption(const Popup& popup) {
+  const TextField& caption = *popup.ChildrenOfType<TextField>().at(0);
+  return caption.BoxHeight() - caption.TextHeight() - 2 * TextField::kGutter;
+}
 
 TEST_F(Popups, GrowsFromThePointerToTheCentreAndShrinksBack) {
   scene->OpenPopupOnClick(Bell(), "popupcard",
@@ -49,6 +59,19 @@ TEST_F(Popups, TheCloseButtonKeepsClearOfTheSettingsButton) {
   Popup& popup = scene->OpenPopup("popupwide");
   game.Wait(1.1);
   EXPECT_LT(popup.closeButton->X(), popup.GlobalBounds().x);
+}
+
+TEST_F(Popups, ACloseButtonHiddenWhileThePopupGrowsComesBackJustOutsideItsCorner) {
+  Popup& popup = scene->OpenPopup("popupcard", nullptr, {.fromMouse = false});
+  game.Wait(0.3);
+  scene->CanClosePopup(false);
+  game.Wait(1);
+  scene->CanClosePopup(true);
+  game.Wait(0.3);
+  const Rect button = popup.closeButton->GlobalBounds();
+  const Rect place = popup.GlobalBounds();
+  EXPECT_NEAR(button.x, place.Right() + 5, 1);
+  EXPECT_LT(button.y, place.y);
 }
 
 TEST_F(Popups, AThousandOpeningsLeaveNothingBehind) {
@@ -112,12 +135,22 @@ TEST_F(Popups, ASecretIsRecordedUnderItsChimeAndTheLastOneOffersThePrize) {
   game.Wait(5.2);
   EXPECT_EQ(SoundController::GetMusicVolume(), 0.5);
 
+  // The caption keeps room below its letters, also in another language.
+  EXPECT_NEAR(SpareHeightOfCaption(*scene->GetTopPopup()), 5, 0.01);
+  LanguageClass::me->changeLanguageByShort("ja");
+  Callback::execute(CallbackEvent::ChangedLanguage, "ja");
+  EXPECT_NEAR(SpareHeightOfCaption(*scene->GetTopPopup()), 5, 0.01);
+
   scene->ClosePopup(true);
   for (const char* n : {"1", "2", "3", "4"})
     SaveLoader::SetData(std::string("secretOrvel_") + n, true);
   scene->OpenSecretPopup("popupcard");
   Play("wait 1.1\ntap Menu_win_button\nexpect popup popupcard");
   EXPECT_EQ(game.Device().Recorded().links.size(), 1);
+}
+
+TEST_F(PopupsOnTouch, ASecretsCaptionKeepsMoreRoomBelowItsLettersOnTouch) {
+  EXPECT_NEAR(SpareHeightOfCaption(scene->OpenSecretPopup("popupcard")), 5 + 7, 0.01);
 }
 
 TEST_F(Popups, TheAlertClosesOnAClickAnywhereAndTheIntroByItsButton) {
