@@ -30,6 +30,7 @@ TEST_F(MainTest, StartsInOrderAndShowsTheLogoForThreeSeconds) {
 
   const int onStage = TheStage().ChildCount();
   Play("wait 0.2\nexpect title\nwait 1.2");
+  EXPECT_EQ(MenuController::me->menuItem->Name(), "menuStart");
   EXPECT_EQ(TheStage().ChildCount(), onStage - 1);
   EXPECT_NEAR(Main::me->deltaTime, 1000.0 / 60, 1e-6);
 }

@@ -14,6 +14,7 @@
 namespace game {
 namespace {
 
+constexpr const char* kSceneName = "menuStart";
 constexpr double kPlaybackRate = 40;
 constexpr double kMusicVolume = 0.3;
 constexpr Point kPlayButtonPlace{Main::WIDTH / 2, Main::HEIGHT / 2 - 38};
@@ -28,6 +29,7 @@ constexpr double kStoryCloseDelay = 0.15;
 
 void IntroOrvel::Start() {
   CustomFunctions::Start();
+  SetName(kSceneName);
   PlaybackController::me->SetFps(kPlaybackRate);
   if (Main::MOBILE) {
     // The picture runs on past the game space, to fill a wide phone.
