@@ -182,7 +182,8 @@ class LevelFunctions : public Clip {
   // The hooks of a snapshot replay.
   Handler<> catchEventErrorCatchFunc;
   Function<CatchAnswer(const Registration&)> CatchEventCallback;
-  Handler<> CatchEventDoneCallback;
+  Handler<> CatchEventDoneCallback;  // after a handler that was run at once instead of installed
+  int handlersRunAtOnce = 0;         // how deep such runs are nested now
 
  protected:
   // Declares a field that level snapshots keep: `int& meows = Saved("meows", 0);`

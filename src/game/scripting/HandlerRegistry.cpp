@@ -9,20 +9,26 @@ namespace {
 std::uint64_t registrationsMade = 0;
 
 // A replayed handler numbers its timers from 0, as it did when it ran by itself, and leaves the
-// count of the step or handler around it alone.
+// count of the step or handler around it alone. Only one that was not installed is done.
 class ReplayScope {
  public:
-  explicit ReplayScope(LevelFunctions& scene)
-      : scene_(scene), timersMade_(std::exchange(scene.OnSecondsPassedFiredThisEvent, 0)) {}
+  ReplayScope(LevelFunctions& scene, bool installed)
+      : scene_(scene),
+        installed_(installed),
+        timersMade_(std::exchange(scene.OnSecondsPassedFiredThisEvent, 0)) {
+    ++scene_.handlersRunAtOnce;
+  }
   ReplayScope(const ReplayScope&) = delete;
   ReplayScope& operator=(const ReplayScope&) = delete;
   ~ReplayScope() {
     scene_.OnSecondsPassedFiredThisEvent = timersMade_;
-    if (scene_.CatchEventDoneCallback) scene_.CatchEventDoneCallback();
+    --scene_.handlersRunAtOnce;
+    if (!installed_ && scene_.CatchEventDoneCallback) scene_.CatchEventDoneCallback();
   }
 
  private:
   LevelFunctions& scene_;
+  bool installed_;
   int timersMade_;
 };
 
@@ -36,14 +42,14 @@ bool HandlerRegistry::Embed(Registration registration,
       scene_.CatchEventCallback ? scene_.CatchEventCallback(registration) : CatchAnswer::kContinue;
   if (answer == CatchAnswer::kStop) return false;
   if (answer == CatchAnswer::kCallbackAndStop) {
-    Replay(registration.handler);
+    Replay(registration.handler, false);
     return false;
   }
 
   const auto installed = std::make_shared<const Registration>(std::move(registration));
   install(installed);
   Callback::execute(CallbackEvent::SetCallbackForEvent, *installed);
-  if (answer == CatchAnswer::kCallbackAndContinue) Replay(installed->handler);
+  if (answer == CatchAnswer::kCallbackAndContinue) Replay(installed->handler, true);
   return true;
 }
 
@@ -62,8 +68,8 @@ void HandlerRegistry::Execute(const Handler<>& handler) {
 }
 
 // A replayed handler can meet clips that are not yet where they were; the hook puts them there.
-void HandlerRegistry::Replay(const Handler<>& handler) {
-  const ReplayScope scope(scene_);
+void HandlerRegistry::Replay(const Handler<>& handler, bool installed) {
+  const ReplayScope scope(scene_, installed);
   try {
     handler();
   } catch (const std::exception&) {

@@ -16,7 +16,7 @@ class HandlerRegistry {
   void Execute(const Handler<>& handler);
 
  private:
-  void Replay(const Handler<>& handler);
+  void Replay(const Handler<>& handler, bool installed);
 
   LevelFunctions& scene_;
 };

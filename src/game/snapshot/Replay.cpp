@@ -37,7 +37,7 @@ Replay::Replay(LevelFunctions& level, const Snapshot& snapshot, HandlerTracker& 
   std::erase_if(unresolved_, IsTheMenus);
   Main::loadingGame = Main::preventNextStepHack = true;
   level_.CatchEventCallback = [this](const Registration& offered) { return Catch(offered); };
-  level_.CatchEventDoneCallback = [this] { lastEventForSave_.pop_back(); };
+  level_.CatchEventDoneCallback = [this] { CloseEndedRuns(); };
   level_.catchEventErrorCatchFunc = [this] { PutClipStatesBack(level_, snapshot_.clips); };
   Callback::register_(CallbackEvent::PreSetCallbackForEvent, *this,
                       [this](const Registration& trigger) { Rewind(trigger); });
@@ -98,6 +98,7 @@ void Replay::ClosePopups() {
 // A trigger for "the segment that is playing" is named after the frame its clip stands on, and the
 // clip has not got there yet.
 void Replay::Rewind(const Registration& trigger) {
+  CloseEndedRuns();
   auto& clip = dynamic_cast<Clip&>(*trigger.clip);
   if (ArmedFrame({trigger.type, trigger.id}, clip) != clip.CurrentFrame()) return;
   for (const RegistrationEntry& entry : unresolved_) {
@@ -109,6 +110,7 @@ void Replay::Rewind(const Registration& trigger) {
 }
 
 CatchAnswer Replay::Catch(const Registration& registration) {
+  CloseEndedRuns();
   const Link link{registration.type, registration.id};
   const auto wantsIt = [&](const RegistrationEntry& entry) {
     const Link* wanted = WantedBy(entry);
@@ -132,7 +134,17 @@ CatchAnswer Replay::Catch(const Registration& registration) {
     return installs ? CatchAnswer::kContinue : CatchAnswer::kStop;
   }
   lastEventForSave_.push_back(link);
+  runDepths_.push_back(level_.handlersRunAtOnce + 1);
   return installs ? CatchAnswer::kCallbackAndContinue : CatchAnswer::kCallbackAndStop;
+}
+
+// A handler that was installed as well tells nobody when its run is over; the depth of the runs
+// in progress does.
+void Replay::CloseEndedRuns() {
+  while (!runDepths_.empty() && runDepths_.back() > level_.handlersRunAtOnce) {
+    runDepths_.pop_back();
+    lastEventForSave_.pop_back();
+  }
 }
 
 void Replay::WindTimerOn(const Registration& installed) {

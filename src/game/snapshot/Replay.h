@@ -31,6 +31,7 @@ class Replay : public Object {
 
   void Rewind(const Registration& trigger);
   CatchAnswer Catch(const Registration& registration);
+  void CloseEndedRuns();
   void WindTimerOn(const Registration& installed);
   // What the entry needs the running handler, or step, to register; null when it needs nothing.
   const Link* WantedBy(const RegistrationEntry& entry) const;
@@ -43,6 +44,7 @@ class Replay : public Object {
   HandlerTracker& tracker_;
   std::vector<RegistrationEntry> unresolved_;
   EventChain lastEventForSave_;  // the handlers that are being run at once, the innermost last
+  std::vector<int> runDepths_;   // how deep each of them runs
   double timerPosition_ = 0;     // of the timer that is about to be installed
 };
 

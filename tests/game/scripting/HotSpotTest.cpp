@@ -73,7 +73,7 @@ TEST_F(HotSpots, AReplayHookDecidesWhatIsInstalledAndWhatRunsAtOnce) {
   const std::pair<CatchAnswer, std::string> cases[] = {
       {CatchAnswer::kStop, "|"},
       {CatchAnswer::kCallbackAndStop, "run done |"},
-      {CatchAnswer::kCallbackAndContinue, "run done | run"},
+      {CatchAnswer::kCallbackAndContinue, "run | run"},
       {CatchAnswer::kContinue, "| run"}};
   scene->CatchEventDoneCallback = Note("done");
   for (const auto& [answer, expected] : cases) {
