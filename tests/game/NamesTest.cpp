@@ -7,6 +7,7 @@
 #include "game/GameTest.h"
 #include "game/Main.h"
 #include "game/controllers/LevelController.h"
+#include "game/controllers/MobileController.h"
 #include "platform/display/Bitmap.h"
 #include "platform/packages/PackageFile.h"
 #include "platform/storage/Xml.h"
@@ -41,6 +42,17 @@ std::vector<Literal> LiteralsOf(const std::string& source) {
     const std::size_t reach = std::min(at, kContext);
     literals.push_back(
         {code.substr(at - reach, reach), it->str(1), code.substr(at + it->length(), kContext)});
+  }
+  return literals;
+}
+
+// By file.
+std::map<std::string, std::vector<Literal>> LiteralsOfTheGame() {
+  std::map<std::string, std::vector<Literal>> literals;
+  for (const auto& entry : fs::recursive_directory_iterator(support::SourceFile("src/game"))) {
+    if (!entry.is_regular_file()) continue;
+    const platform::Bytes bytes = platform::ReadFile(entry.path()).value();
+    literals[entry.path()] = LiteralsOf({bytes.begin(), bytes.end()});
   }
   return literals;
 }
@@ -166,12 +178,10 @@ TEST_F(NamesTest, WhatTheCodeNamesIsInAPackageThatHasLoadedByThen) {
   for (int garden = 0; garden <= kGardens; ++garden) contents.push_back(ContentFor(garden));
 
   Names filesWithNames;
-  for (const auto& entry : fs::recursive_directory_iterator(support::SourceFile("src/game"))) {
-    if (!entry.is_regular_file()) continue;
-    const std::string file = entry.path();
+  for (const auto& [file, literals] : LiteralsOfTheGame()) {
     std::smatch script;
     const int garden = std::regex_search(file, script, kGardenScript) ? std::stoi(script[1]) : 0;
-    for (const Literal& literal : LiteralsOf(Read(file))) {
+    for (const Literal& literal : literals) {
       if (NamesNoContent(literal)) continue;
       const Catalogue& content = contents[garden];
       // A garden's script has no other use for a text than to name content.
@@ -179,7 +189,7 @@ TEST_F(NamesTest, WhatTheCodeNamesIsInAPackageThatHasLoadedByThen) {
       const bool exists =
           ExistsAsAsked(literal, content).value_or(!mustExist || content.HasAny(literal.text));
       EXPECT_TRUE(exists) << file << ": " << literal.before << '"' << literal.text << '"';
-      filesWithNames.insert(entry.path().filename());
+      filesWithNames.insert(fs::path(file).filename());
     }
   }
   EXPECT_THAT(filesWithNames, testing::IsSupersetOf({"Level1Orvel.h", "Level5Orvel.cpp"}));
@@ -202,6 +212,22 @@ TEST_F(NamesTest, EveryGardenHasItsTitlesItsIconAndThePictureOfItsSecret) {
     auto& secret = dynamic_cast<Clip&>(*walk::FindAll("secret#" + number).at(0));
     EXPECT_TRUE(secret.ChildrenOfType<Bitmap>().at(0)->GetPicture().image);
   }
+}
+
+// The touch adapter ignores a cue that it does not know, and the desktop build ignores them all.
+TEST(CuesTest, EveryCueThatAScriptSendsIsOneThatTheTouchAdapterKnows) {
+  static const std::regex kSent(R"((\bCue\(|MobileEvent,)$)");
+  Names sent;
+  for (const auto& [file, literals] : LiteralsOfTheGame()) {
+    for (const Literal& literal : literals) {
+      if (std::regex_search(literal.before, kSent)) sent.insert(literal.text);
+    }
+  }
+  Names known;
+  for (const auto& [cue, action] : MobileController::KnownCues()) known.insert(cue);
+  EXPECT_THAT(sent, testing::IsSubsetOf(known));
+  // Which also shows that the scripts' cues were found.
+  EXPECT_THAT(sent, testing::IsSupersetOf(known)) << "a cue that nothing sends";
 }
 
 }  // namespace

@@ -11,20 +11,21 @@ constexpr double kEndingSeconds = 0.05;
 }  // namespace
 
 ClickPause::ClickPause() {
-  Callback::register_(CallbackEvent::SetListenToClick, *this, [this] { paused_ = false; });
+  Callback::register_(CallbackEvent::SetListenToClick, *this,
+                      [this] { hasPannedOrZoomed_ = false; });
 }
 
 void ClickPause::Begin() {
   ending_.Stop();
   if (!Main::me->listenToClick) return;
   Main::me->SetListenToClick(false);
-  paused_ = true;
+  hasPannedOrZoomed_ = true;
 }
 
 void ClickPause::EndSoon() {
-  if (!paused_ || ending_.IsRunning()) return;
+  if (!hasPannedOrZoomed_ || ending_.IsRunning()) return;
   ending_ = After(*this, kEndingSeconds, [this] {
-    if (paused_) Main::me->SetListenToClick(true);
+    if (hasPannedOrZoomed_) Main::me->SetListenToClick(true);
   });
 }
 

@@ -15,7 +15,7 @@ class ClickPause : public Object {
   void EndSoon();
 
  private:
-  bool paused_ = false;
+  bool hasPannedOrZoomed_ = false;  // and so took the clicks, which are still to come back
   platform::Timer ending_;
 };
 

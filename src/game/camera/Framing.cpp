@@ -65,7 +65,7 @@ Framing::Framing(const Rect& screen, bool isTablet)
       maxScale((isTablet ? kTabletZoom : kPhoneZoom) * noBorderScale),
       nearScale(kNear * noBorderScale) {}
 
-View Framing::Bounded(View view) const {
+View Framing::forceBounds(View view) const {
   if (view.scale < kLeastCover * noBorderScale) return showAllMat;
   view.position = {BoundedStart(Across(view), screen.width),
                    BoundedStart(Down(view), screen.height)};

@@ -26,7 +26,7 @@ class Framing {
   Framing(const Rect& screen, bool isTablet);
 
   // Moved until it leaves no gap at the screen's edges; show-all if it is too small for that.
-  View Bounded(View view) const;
+  View forceBounds(View view) const;
   // Where the layer is to head while a finger holds the target past an edge: the further the layer
   // has already come in, the more of the gap is taken back.
   Point PushedBack(const View& target, const View& layer) const;
@@ -34,8 +34,9 @@ class Framing {
   static double Push(double layerGap);
 
   const Rect screen;
-  const View showAllMat;   // the whole game space, with bars beside it
-  const View noBorderMat;  // the screen just covered
+  const Point scalePoint = screen.Center();  // about which the timed zooms scale
+  const View showAllMat;                     // the whole game space, with bars beside it
+  const View noBorderMat;                    // the screen just covered
   const double showAllScale = showAllMat.scale;
   const double noBorderScale = noBorderMat.scale;
   const double minScale = noBorderScale;

@@ -134,10 +134,10 @@ void TouchSteering::clickedSomething() {
 void TouchSteering::ZoomInOnFirstTouch() {
   const View& whole = framing_.showAllMat;
   const std::optional<Point> cat = firstTapFromZoom_ ? std::nullopt : FindCatPosition();
-  const Point pivot = cat ? whole.ToScreen(*cat) : framing_.screen.Center();
+  const Point pivot = cat ? whole.ToScreen(*cat) : framing_.scalePoint;
   Main::me->canPanAndZoom = true;
   camera_.StartEaseRamp(kFirstTouchRampSeconds);
-  camera_.target = framing_.Bounded(whole.ScaledAbout(pivot, framing_.nearScale));
+  camera_.target = framing_.forceBounds(whole.ScaledAbout(pivot, framing_.nearScale));
 }
 
 std::optional<Point> TouchSteering::FindCatPosition() {
@@ -209,7 +209,7 @@ void TouchSteering::onMouseWheel(const WheelEvent& wheel) {
   const double before = target.scale;
   const double scale =
       std::clamp(before + wheel.delta * kScalePerNotch, framing_.minScale, framing_.maxScale);
-  target = framing_.Bounded(target.ScaledAbout(wheel.position, scale));
+  target = framing_.forceBounds(target.ScaledAbout(wheel.position, scale));
   // Only on the way out, or the wheel could never get past the cover scale on its way in.
   if (wheel.delta < 0 && IsBelowNear()) SnapToShowAll(kWheelSnapSeconds);
   Callback::execute(CallbackEvent::zoomed, scale / before);

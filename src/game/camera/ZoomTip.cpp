@@ -25,12 +25,13 @@ void ZoomTip::Show(LevelFunctions& scene) {
   box.SetScale(0);
   Animate(box, kGrowSeconds).Scale(1);
   box_ = box;
-  untilZoomed_ = Callback::register_(CallbackEvent::zoomed, box, [this] { Close(); });
+  zoomInstructionTextboxFunction_ =
+      Callback::register_(CallbackEvent::zoomed, box, [this] { Close(); });
 }
 
 void ZoomTip::Close() {
-  if (!untilZoomed_.IsConnected()) return;
-  Callback::unregister(untilZoomed_);
+  if (!zoomInstructionTextboxFunction_.IsConnected()) return;
+  Callback::unregister(zoomInstructionTextboxFunction_);
   Animate(box_, kCloseSeconds).Alpha(0).Scale(kClosedScale).Then([box = box_] {
     box->RemoveFromParent();
   });

@@ -15,7 +15,7 @@ class ZoomTip {
 
  private:
   Handle<Node> box_;
-  Connection untilZoomed_;
+  Connection zoomInstructionTextboxFunction_;  // the close, on the zoom, while the tip shows
 };
 
 }  // namespace game

@@ -20,6 +20,11 @@ constexpr double kDragSeconds = 2;
 constexpr double kCueSeconds = 1.5;
 constexpr double kGlideRampSeconds = 0.5;
 constexpr double kCloseUpSeconds = 2.2;
+constexpr double kWindowScale = 1.8;
+constexpr double kWindowSeconds = 2;
+constexpr View kBottleLabel{{-383.85, -224.9}, 2.4};
+constexpr View kLockWheels{{-416, -328}, 2};
+constexpr double kLockSolvedSeconds = 0.8;
 
 ScreenController& Camera() { return *ScreenController::me; }
 
@@ -122,48 +127,48 @@ void MobileController::Register() {
   Callback::register_(On::EndOnDragTo, *this, [this](Clip& item) { EndOnDragTo(item); });
   Callback::register_(
       On::MobileEvent, *this,
-      [this](const std::string& cue, LevelFunctions* scene) { MobileEvent(cue, scene); });
+      [this](const std::string& cue, LevelFunctions* scene) { HandleOrvelGameEvent(cue, scene); });
   Callback::register_(On::openedPopup, *this, EnlargePrompt);
   Callback::register_(On::prePopulateTextfield, *this, TouchKeyFor);
 }
 
-void MobileController::MobileEvent(const std::string& cue, LevelFunctions* scene) {
-  // Between these two the scene measures a drag's item as it will be seen during the drag.
-  if (cue == "dragTouchMenuCheckStart") {
-    beforeDragCheck_ = ScreenController::Layer();
-    ScreenController::PlaceLayer(Camera().framing.showAllMat);
-  } else if (cue == "dragTouchMenuCheckEnd") {
-    ScreenController::PlaceLayer(beforeDragCheck_);
-  }
-  HandleOrvelGameEvent(cue, scene);
+const MobileController::Cues& MobileController::KnownCues() {
+  using Scene = LevelFunctions*;
+  static const Cues kCues = {
+      // Between these two the scene measures a drag's item as it will be seen during the drag.
+      {"dragTouchMenuCheckStart",
+       [](MobileController& self, Scene) {
+         self.beforeDragCheck_ = ScreenController::Layer();
+         ScreenController::PlaceLayer(Camera().framing.showAllMat);
+       }},
+      {"dragTouchMenuCheckEnd",
+       [](MobileController& self, Scene) { ScreenController::PlaceLayer(self.beforeDragCheck_); }},
+      {"zoom_instruction",
+       [](MobileController& self, Scene scene) {
+         if (scene) self.zoomTip_.Show(*scene);
+       }},
+      {"zoom_instruction_end", [](MobileController& self, Scene) { self.zoomTip_.Close(); }},
+      {"zoom_out_meet_toby", [](MobileController&, Scene) { GlideToToby(); }},
+      {"zoom_out",
+       [](MobileController&, Scene) {
+         if (!Camera().ZoomedOut()) EaseToCover(kCueSeconds);
+       }},
+      {"show_all_locked", [](MobileController&, Scene) { EaseToShowAll(kCueSeconds); }},
+      {"zoom_in_window",
+       [](MobileController&, Scene) { Camera().EaseScaleTo(kWindowScale, kWindowSeconds); }},
+      {"levelOrvel2_flesPopupOpen",
+       [](MobileController&, Scene scene) { FrameTopPopup(scene, kBottleLabel, kCloseUpSeconds); }},
+      {"levelOrvel3_lockPopupOpen",
+       [](MobileController&, Scene scene) { FrameTopPopup(scene, kLockWheels, kCloseUpSeconds); }},
+      {"levelOrvel3_lockSolved",
+       [](MobileController&, Scene scene) { FrameTopPopup(scene, {}, kLockSolvedSeconds); }},
+  };
+  return kCues;
 }
 
 void MobileController::HandleOrvelGameEvent(const std::string& cue, LevelFunctions* scene) {
-  constexpr double kWindowScale = 1.8;
-  constexpr double kWindowSeconds = 2;
-  constexpr View kBottleLabel{{-383.85, -224.9}, 2.4};
-  constexpr View kLockWheels{{-416, -328}, 2};
-  constexpr double kLockSolvedSeconds = 0.8;
-
-  if (cue == "zoom_instruction") {
-    if (scene) zoomTip_.Show(*scene);
-  } else if (cue == "zoom_instruction_end") {
-    zoomTip_.Close();
-  } else if (cue == "zoom_out_meet_toby") {
-    GlideToToby();
-  } else if (cue == "zoom_out") {
-    if (!Camera().ZoomedOut()) EaseToCover(kCueSeconds);
-  } else if (cue == "show_all_locked") {
-    EaseToShowAll(kCueSeconds);
-  } else if (cue == "zoom_in_window") {
-    Camera().EaseScaleTo(kWindowScale, kWindowSeconds);
-  } else if (cue == "levelOrvel2_flesPopupOpen") {
-    FrameTopPopup(scene, kBottleLabel, kCloseUpSeconds);
-  } else if (cue == "levelOrvel3_lockPopupOpen") {
-    FrameTopPopup(scene, kLockWheels, kCloseUpSeconds);
-  } else if (cue == "levelOrvel3_lockSolved") {
-    FrameTopPopup(scene, {}, kLockSolvedSeconds);
-  }
+  const auto known = KnownCues().find(cue);
+  if (known != KnownCues().end()) known->second(*this, scene);
 }
 
 void MobileController::PanToTextboxIfOutside(TextBubble& bubble) {

@@ -2,6 +2,7 @@
 // screen, and turns the game's events and the scenes' cues into camera moves.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,17 @@ class MobileController : public Object {
   // Once the game has started up.
   void Init() { developerGate_.Init(); }
 
+  using Cues =
+      std::map<std::string, void (*)(MobileController&, LevelFunctions* scene), std::less<>>;
+
   static void PanToTextboxIfOutside(TextBubble& bubble);
-  // A cue that it does not know does nothing.
+  // The camera cues that scenes send, with what each does. A cue that is not among them does
+  // nothing, so a test holds the scenes to these.
+  static const Cues& KnownCues();
   void HandleOrvelGameEvent(const std::string& cue, LevelFunctions* scene);
 
  private:
   void Register();
-  void MobileEvent(const std::string& cue, LevelFunctions* scene);
   void FollowObject(Clip& clip, double zoom);
   void EndFollow();
   void StartOnDragTo(Clip& item);

@@ -54,14 +54,13 @@ void ScreenController::JumpTo(const View& view) {
 
 void ScreenController::EaseScaleTo(double scale, double seconds, Handler<> completion) {
   Main::me->canPanAndZoom = false;
-  const Point center = framing.screen.Center();
   const View from = Layer();
-  const View to{framing.Bounded(target.ScaledAbout(center, scale)).position, scale};
+  const View to{framing.forceBounds(target.ScaledAbout(framing.scalePoint, scale)).position, scale};
   StopScaleEase();
   scaleEase_ = Animate(*this, seconds);
   scaleEase_.OnStep([=, this](double progress) {
     JumpTo(View::Between(from, to, ease::QuadInOut(progress)));
-    cameraTarget_ = {target.ToScene(center), target.scale};
+    cameraTarget_ = {target.ToScene(framing.scalePoint), target.scale};
   });
   scaleEase_.Then([completion = std::move(completion)] {
     Main::me->canPanAndZoom = true;
@@ -97,17 +96,16 @@ void ScreenController::FollowTarget(double part) {
   const Point goal = framing.PushedBack(target, layer);
   PlaceLayer({{Approach(layer.position.x, goal.x, part), Approach(layer.position.y, goal.y, part)},
               zooming ? std::lerp(layer.scale, target.scale, part) : target.scale});
-  if (!touch.mouseDown()) target = framing.Bounded(target);
+  if (!touch.mouseDown()) target = framing.forceBounds(target);
 }
 
 void ScreenController::KeepCentered(double part, double frames) {
-  const Point center = framing.screen.Center();
   View layer = Layer();
-  const Point offCenter = layer.ToScene(center) - cameraTarget_.point;
+  const Point offCenter = layer.ToScene(framing.scalePoint) - cameraTarget_.point;
   layer.position = layer.position + offCenter * part;
   const double scale =
       std::lerp(layer.scale, cameraTarget_.scale, std::min(kCenteredZoomEase * frames, 1.0));
-  PlaceLayer(framing.Bounded(layer.ScaledAbout(center, scale)));
+  PlaceLayer(framing.forceBounds(layer.ScaledAbout(framing.scalePoint, scale)));
 }
 
 void ScreenController::preCreatedLevel(const CustomFunctions& scene) {

@@ -15,16 +15,10 @@
 namespace game {
 namespace {
 
-// In the order of kMenuViews.
-constexpr std::string_view kViewIcons[] = {"LevelsButton", "AchievementsButton", "HelpButton",
-                                           "LanguageIconMC", "InfoButton"};
 constexpr char kExitPromptName[] = "exit";
 constexpr int kExitPicture = 2;
 
-constexpr double kButtonScale = 0.75;
 constexpr double kDesktopScale = 1.3;
-constexpr double kPhoneScale = 2.75;
-constexpr double kTabletScale = 3;
 constexpr double kSpacing = 40;
 constexpr double kTouchSpacing = 42;
 constexpr double kMargin = 35;
@@ -43,7 +37,8 @@ constexpr double kSecondsToHearClick = 0.1;
 
 double StaticScale() {
   if (!Main::MOBILE) return kDesktopScale;
-  return DeviceCapabilities::isTablet() ? kTabletScale : kPhoneScale;
+  return DeviceCapabilities::isTablet() ? MenuButtons::staticScaleTablet
+                                        : MenuButtons::staticScalePhone;
 }
 
 void PlayClick(bool on) {
@@ -148,7 +143,7 @@ double MenuButtons::GetBottomButton() const {
 
 Clip& MenuButtons::AddButton(std::string_view symbol) {
   Clip& button = settingsMc_.Add<Clip>(symbol);
-  button.SetScale(kButtonScale);
+  button.SetScale(buttonScale);
   return button;
 }
 
@@ -175,10 +170,16 @@ void MenuButtons::AddSettingsButton() {
 }
 
 void MenuButtons::AddViewIcons() {
+  Clip& levelsButton = AddButton("LevelsButton");
+  Clip& achievementsButton = AddButton("AchievementsButton");
+  Clip& helpButton = AddButton("HelpButton");
+  Clip& languageButton = AddButton("LanguageIconMC");
+  Clip& infoButton = AddButton("InfoButton");
+  // In the order of kMenuViews.
+  topButtons_ = {
+      {levelsButton}, {achievementsButton}, {helpButton}, {languageButton}, {infoButton}};
   for (size_t i = 0; i < kMenuViews.size(); ++i) {
-    Clip& icon = AddButton(kViewIcons[i]);
-    topButtons_.push_back({icon});
-    OnClick(icon, [this, view = std::string(kMenuViews[i])] {
+    OnClick(topButtons_.at(i).clip, [this, view = std::string(kMenuViews[i])] {
       resetButtonsAndSetButtonState(view);
       if (menuContent->currentView != view) menuContent->SetToView(view);
     });
@@ -186,10 +187,10 @@ void MenuButtons::AddViewIcons() {
 }
 
 void MenuButtons::AddSoundToggle() {
-  const Handle<Clip> toggle = AddButton("SoundToggle");
-  bottomButtons_.push_back({toggle});
-  OnClick(toggle, [this, toggle] {
-    const bool on = Flip(toggle) == 1;
+  const Handle<Clip> soundButton = AddButton("SoundToggle");
+  bottomButtons_.push_back({soundButton});
+  OnClick(soundButton, [this, soundButton] {
+    const bool on = Flip(soundButton) == 1;
     if (Main::SOUND_ENABLED) {
       Helper::SetTimer(*this, kSecondsToHearClick, [] { Main::me->ToggleSound(); });
     } else {
@@ -197,22 +198,24 @@ void MenuButtons::AddSoundToggle() {
     }
     PlayClick(on);
   });
-  Flags(toggle).ClickSound.clear();
-  if (!Main::SOUND_ENABLED) Flip(toggle);
+  Flags(soundButton).ClickSound.clear();
+  if (!Main::SOUND_ENABLED) Flip(soundButton);
 }
 
 void MenuButtons::AddFullScreenToggle() {
-  const Handle<Clip> toggle = AddButton("FullscreenToggle");
-  bottomButtons_.push_back({toggle});
-  OnClick(toggle, [] {
+  const Handle<Clip> fullScreenButton = AddButton("FullscreenToggle");
+  bottomButtons_.push_back({fullScreenButton});
+  OnClick(fullScreenButton, [] {
     Main::me->ToggleFullscreen();
     SaveLoader::SetData("fullscreenEnabled", Main::FULLSCREEN);
     PlayClick(Main::FULLSCREEN);
   });
-  Flags(toggle).ClickSound.clear();
+  Flags(fullScreenButton).ClickSound.clear();
 
   // A developer's key switches it too.
-  const auto showState = [toggle] { toggle->GotoAndStop(Main::FULLSCREEN ? 2 : 1); };
+  const auto showState = [fullScreenButton] {
+    fullScreenButton->GotoAndStop(Main::FULLSCREEN ? 2 : 1);
+  };
   Callback::register_(CallbackEvent::scaledContent, *this, showState);
   showState();
 }

@@ -15,6 +15,11 @@ class MenuContent;
 class MenuButtons : public CustomFunctions {
  public:
   static inline MenuButtons* me = nullptr;
+  // Of the settings button and the icons, within the scene.
+  static constexpr double buttonScale = 0.75;
+  // Of the whole scene, to the screen's pixels, on the touch build.
+  static constexpr double staticScaleTablet = 3;
+  static constexpr double staticScalePhone = 2.75;
 
   MenuButtons();
   void Start() override;

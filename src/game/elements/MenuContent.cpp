@@ -43,15 +43,15 @@ constexpr double kPhoneMargin = 0.04;
 void MenuContent::Start() {
   CustomFunctions::Start();
   bg_ = Add<Shape>();
-  auto& help = Add<HelpView>(*this);
-  auto& language = Add<LanguageView>(*this);
+  auto& helpHolder = Add<HelpView>(*this);
+  auto& languageHolder = Add<LanguageView>(*this);
   levelsHolder_ = Add<LevelsView>(*this);
   achievementsHolder_ = Add<SecretsView>(*this);
-  auto& info = Add<InfoView>(*this);
-  holders_ = {levelsHolder_, achievementsHolder_, help, language, info};
+  auto& infoHolder = Add<InfoView>(*this);
+  holders_ = {levelsHolder_, achievementsHolder_, helpHolder, languageHolder, infoHolder};
 
   Listen();
-  language.Select(SaveLoader::GetData("language").Text());
+  languageHolder.SelectLanguageButton(SaveLoader::GetData("language").Text());
   Fit();
 }
 

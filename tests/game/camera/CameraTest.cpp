@@ -121,7 +121,7 @@ TEST_F(Camera, AGardenStandsWholeUntilTheFirstTouchZoomsInOnTheCat) {
   EXPECT_LT(Zoom(), 0.72);
   Settle();
   const View& whole = Fits().showAllMat;
-  ExpectLayerAt(Fits().Bounded(whole.ScaledAbout(whole.ToScreen(kCat), Fits().nearScale)));
+  ExpectLayerAt(Fits().forceBounds(whole.ScaledAbout(whole.ToScreen(kCat), Fits().nearScale)));
   EXPECT_NEAR(Layer().ToScreen(kCat).y, whole.ToScreen(kCat).y, 1.01);
 
   NewGarden();

@@ -31,11 +31,11 @@ TEST(Framing, FitsPhonesTabletsAndTheGamesOwnShape) {
 
 TEST(Framing, BoundsCloseGapsOrSnapToShowAll) {
   const double cover = kPhone.noBorderScale;
-  EXPECT_EQ(kPhone.Bounded({{5, 5}, 0.985 * cover}), kPhone.showAllMat);
-  EXPECT_EQ(kPhone.Bounded({{5, 5}, 0.99 * cover}), (View{{0, 0}, 0.99 * cover}));
-  ExpectView(kPhone.Bounded({{30, -20}, 1.2 * cover}), {0, -20}, 1.2 * cover);
-  ExpectView(kPhone.Bounded({{-900, -900}, 0.8}), {780 - 1284 * 0.8, 360 - 845 * 0.8}, 0.8);
-  ExpectView(kPhone.Bounded({{-40, -50}, cover}), {0, -50}, cover);
+  EXPECT_EQ(kPhone.forceBounds({{5, 5}, 0.985 * cover}), kPhone.showAllMat);
+  EXPECT_EQ(kPhone.forceBounds({{5, 5}, 0.99 * cover}), (View{{0, 0}, 0.99 * cover}));
+  ExpectView(kPhone.forceBounds({{30, -20}, 1.2 * cover}), {0, -20}, 1.2 * cover);
+  ExpectView(kPhone.forceBounds({{-900, -900}, 0.8}), {780 - 1284 * 0.8, 360 - 845 * 0.8}, 0.8);
+  ExpectView(kPhone.forceBounds({{-40, -50}, cover}), {0, -50}, cover);
 }
 
 TEST(Framing, ThePushGrowsWithTheGapAtEitherEdge) {

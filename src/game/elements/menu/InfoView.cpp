@@ -30,8 +30,9 @@ InfoView::InfoView(MenuContent& panel) : MenuView(panel, "Menu_title_credits") {
   ConnectLinkButtons(panel, links, MenuContent::GetDiscordLink());
 
   const double bottom = kLinksTop + links.Height();
-  panel.OpenPopupOnClickButton(AddButtonAt("Menu_moreCredits", bottom + kCreditsGap).inner,
-                               CreditsRollPopup::kClassName, {.onOpenCallback = &LiftAboveMenu});
+  TextButton& moreButton = AddButtonAt("Menu_moreCredits", bottom + kCreditsGap);
+  panel.OpenPopupOnClickButton(moreButton.inner, CreditsRollPopup::kClassName,
+                               {.onOpenCallback = &LiftAboveMenu});
   panel.GotoLinkOnClickButton(AddButtonAt("download_pembo", bottom + kEarlierProductGap).inner,
                               MenuContent::GetStoreLink());
 }

@@ -57,30 +57,30 @@ LanguageView::LanguageView(MenuContent& panel) : MenuView(panel, "Menu_title_lan
   block.SetPosition({-bounds.Center().x, kContentTop - bounds.y});
 }
 
-void LanguageView::Select(const std::string& code) {
-  if (!bgSelected_.contains(code)) return;
+void LanguageView::SelectLanguageButton(const std::string& languageShort) {
+  if (!bgSelected_.contains(languageShort)) return;
   for (const auto& [candidate, background] : bgSelected_) {
     StopTweens(background);
-    Animate(background, kFadeSeconds).Alpha(candidate == code ? 1 : 0);
+    Animate(background, kFadeSeconds).Alpha(candidate == languageShort ? 1 : 0);
   }
-  LanguageClass::me->changeLanguageByShort(code);
-  SaveLoader::SetData("language", code);
-  Callback::execute(CallbackEvent::ChangedLanguage, code);
+  LanguageClass::me->changeLanguageByShort(languageShort);
+  SaveLoader::SetData("language", languageShort);
+  Callback::execute(CallbackEvent::ChangedLanguage, languageShort);
 }
 
 Clip& LanguageView::CreateLanguageButton(const Language& language) {
-  const std::string code(language.short_);
+  const std::string languageShort(language.short_);
   TextField& label = MakeLabel(language);
   const double width = label.TextWidth() + 2 * kPadding;
   const Rect area{-width / 2, -kHeight / 2, width, kHeight};
 
   auto& button = Make<Clip>();
-  button.SetName(code);
+  button.SetName(languageShort);
   AddBackground(button, area, platform::kWhite, kPlainAlpha);
-  bgSelected_[code] = AddBackground(button, area, kSelectedColor, 0);
+  bgSelected_[languageShort] = AddBackground(button, area, kSelectedColor, 0);
   button.AddChild(label);
   panel_.OnClickButton(
-      button, [this, code] { Select(code); }, kRepeatable);
+      button, [this, languageShort] { SelectLanguageButton(languageShort); }, kRepeatable);
   return button;
 }
 

@@ -15,7 +15,7 @@ class LanguageView : public MenuView {
   explicit LanguageView(MenuContent& panel);
 
   // Switches every text of the game and saves the choice. A code without a button does nothing.
-  void Select(const std::string& code);
+  void SelectLanguageButton(const std::string& languageShort);
 
  private:
   Clip& CreateLanguageButton(const Language& language);

@@ -51,14 +51,14 @@ void MenuView::HangGarlands(const TextField& title) {
 
 TextButton& MenuView::AddTextButton(Container& parent, const std::string& key) {
   TextButton& button = MenuContent::me->CreateTextBoxButton(key);
-  button.SetScale(kButtonScale);
+  button.SetScale(targetScale);
   parent.AddChild(button);
   return button;
 }
 
 Point MenuView::SizeOf(const TextButton& button) {
   const Rect face = button.inner.textBoxBg->BoundsIn(button.inner);
-  return Point{face.width, face.height} * kButtonScale;
+  return Point{face.width, face.height} * targetScale;
 }
 
 std::pair<double, double> MenuView::PairUp(const TextButton& left, const TextButton& right) {

@@ -14,7 +14,7 @@ class TextButton;
 class MenuView : public Container {
  public:
   // Text buttons are shown at a third of the size at which they are made.
-  static constexpr double kButtonScale = 0.33;
+  static constexpr double targetScale = 0.33;
 
   static TextButton& AddTextButton(Container& parent, const std::string& key);
   // The size of its face, as it is shown.

@@ -36,9 +36,9 @@ void Pop(Node& button, double delay) {
   constexpr double kFrom = 0.99;
   constexpr double kSeconds = 0.45;
   constexpr double kOvershoot = 40;
-  button.SetScale(kFrom * MenuView::kButtonScale);
+  button.SetScale(kFrom * MenuView::targetScale);
   Animate(button, kSeconds)
-      .Scale(MenuView::kButtonScale)
+      .Scale(MenuView::targetScale)
       .Delay(delay)
       .Ease(ease::BackOut(kOvershoot));
 }
@@ -82,22 +82,23 @@ void ResetAll(Popup& prompt) {
 
 ResetControls::ResetControls(MenuContent& panel)
     : panel_(panel),
-      resetChapter_(MenuView::AddTextButton(*this, "Menu_resetChapter")),
-      resetAll_(MenuView::AddTextButton(*this, "Menu_resetAll")),
-      foldOut_(MenuView::AddTextButton(*this, "Menu_reset")) {
+      restartLevelButHolderLevel_(MenuView::AddTextButton(*this, "Menu_resetChapter")),
+      restartGameButHolderLevel_(MenuView::AddTextButton(*this, "Menu_resetAll")),
+      restartFoldOutButHolderLevel_(MenuView::AddTextButton(*this, "Menu_reset")) {
   AddClicks();
   Listen();
   OnOpen();
 }
 
 void ResetControls::AddClicks() {
-  panel_.OpenPromptOnClick(resetChapter_.inner, &ResetChapter,
-                           {.isActiveCheck = WhileShown(resetChapter_)});
-  panel_.OpenPromptOnClick(resetAll_.inner, &ResetAll,
-                           {.isActiveCheck = WhileShown(resetAll_), .closeOnYes = false});
+  panel_.OpenPromptOnClick(restartLevelButHolderLevel_.inner, &ResetChapter,
+                           {.isActiveCheck = WhileShown(restartLevelButHolderLevel_)});
+  panel_.OpenPromptOnClick(
+      restartGameButHolderLevel_.inner, &ResetAll,
+      {.isActiveCheck = WhileShown(restartGameButHolderLevel_), .closeOnYes = false});
   panel_.OnClickButton(
-      foldOut_.inner, [this] { FoldOut(); },
-      RepeatableWhile([this] { return foldOut_.Alpha() == 1; }));
+      restartFoldOutButHolderLevel_.inner, [this] { FoldOut(); },
+      RepeatableWhile([this] { return restartFoldOutButHolderLevel_.Alpha() == 1; }));
 }
 
 void ResetControls::Listen() {
@@ -117,30 +118,31 @@ void ResetControls::Listen() {
 void ResetControls::OnOpen() {
   foldedOut_ = false;
   StopMoving();
-  for (TextButton* button : {&resetChapter_, &resetAll_, &foldOut_}) {
-    button->SetScale(MenuView::kButtonScale);
+  for (TextButton* button : {&restartLevelButHolderLevel_, &restartGameButHolderLevel_,
+                             &restartFoldOutButHolderLevel_}) {
+    button->SetScale(MenuView::targetScale);
     button->SetX(0);
     button->SetAlpha(0);
   }
-  foldOut_.SetAlpha(1);
-  foldOut_.SetTakesInput(true);
+  restartFoldOutButHolderLevel_.SetAlpha(1);
+  restartFoldOutButHolderLevel_.SetTakesInput(true);
 }
 
 void ResetControls::OpenedMenu() {
   const bool onTitle = MenuController::me->IsActive();
-  foldOut_.SetVisible(!onTitle);
-  resetAll_.SetAlpha(onTitle && HasProgress() ? 1 : 0);
+  restartFoldOutButHolderLevel_.SetVisible(!onTitle);
+  restartGameButHolderLevel_.SetAlpha(onTitle && HasProgress() ? 1 : 0);
 }
 
 void ResetControls::FoldOut() {
   if (foldedOut_ || panel_.IsPopupOpen()) return;
   foldedOut_ = true;
-  foldOut_.SetTakesInput(false);
+  restartFoldOutButHolderLevel_.SetTakesInput(false);
   StopMoving();
-  Animate(foldOut_, kHideFoldOutSeconds).Alpha(0);
+  Animate(restartFoldOutButHolderLevel_, kHideFoldOutSeconds).Alpha(0);
 
   PlacePair();
-  for (TextButton* button : {&resetChapter_, &resetAll_}) {
+  for (TextButton* button : {&restartLevelButHolderLevel_, &restartGameButHolderLevel_}) {
     Animate(*button, kShowPairSeconds).Alpha(1).Delay(kUnfoldDelay);
     Pop(*button, kUnfoldDelay + kPairPopDelay);
   }
@@ -149,12 +151,12 @@ void ResetControls::FoldOut() {
 void ResetControls::FoldIn() {
   if (!foldedOut_ || panel_.IsPopupOpen()) return;
   foldedOut_ = false;
-  foldOut_.SetTakesInput(true);
+  restartFoldOutButHolderLevel_.SetTakesInput(true);
   StopMoving();
-  Animate(foldOut_, kShowFoldOutSeconds).Alpha(1);
-  Pop(foldOut_, kFoldOutPopDelay);
+  Animate(restartFoldOutButHolderLevel_, kShowFoldOutSeconds).Alpha(1);
+  Pop(restartFoldOutButHolderLevel_, kFoldOutPopDelay);
 
-  for (TextButton* button : {&resetChapter_, &resetAll_}) {
+  for (TextButton* button : {&restartLevelButHolderLevel_, &restartGameButHolderLevel_}) {
     Animate(*button, kSlideSeconds).X(0);
     Animate(*button, kHidePairSeconds).Alpha(0);
   }
@@ -162,17 +164,21 @@ void ResetControls::FoldIn() {
 }
 
 void ResetControls::PlacePair() {
-  const auto [left, right] = MenuView::PairUp(resetChapter_, resetAll_);
-  resetChapter_.SetX(left);
-  resetAll_.SetX(right);
+  const auto [left, right] =
+      MenuView::PairUp(restartLevelButHolderLevel_, restartGameButHolderLevel_);
+  restartLevelButHolderLevel_.SetX(left);
+  restartGameButHolderLevel_.SetX(right);
 }
 
 void ResetControls::StopMoving() {
-  for (const TextButton* button : {&resetChapter_, &resetAll_, &foldOut_}) StopTweens(*button);
+  for (const TextButton* button :
+       {&restartLevelButHolderLevel_, &restartGameButHolderLevel_, &restartFoldOutButHolderLevel_})
+    StopTweens(*button);
 }
 
 bool ResetControls::IsNearPair(Point screenPoint) const {
-  const Rect pair = resetChapter_.GlobalBounds().Union(resetAll_.GlobalBounds());
+  const Rect pair =
+      restartLevelButHolderLevel_.GlobalBounds().Union(restartGameButHolderLevel_.GlobalBounds());
   return pair.Inflated(kReachOfPair).Contains(screenPoint);
 }
 

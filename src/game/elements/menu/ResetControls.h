@@ -27,9 +27,9 @@ class ResetControls : public Container {
   bool IsNearPair(Point screenPoint) const;
 
   MenuContent& panel_;
-  TextButton& resetChapter_;
-  TextButton& resetAll_;
-  TextButton& foldOut_;
+  TextButton& restartLevelButHolderLevel_;  // the garden
+  TextButton& restartGameButHolderLevel_;   // all progress
+  TextButton& restartFoldOutButHolderLevel_;
   bool foldedOut_ = false;
 };
 

@@ -70,15 +70,16 @@ void MenuContent::ResetSecrets() {
 
 SecretsView::SecretsView(MenuContent& panel)
     : MenuView(panel, "Menu_title_secrets"),
-      reset_(AddTextButton(*this, "Menu_reset")),
-      prize_(AddTextButton(*this, "Menu_win_button")) {
+      restartButHolderAchievements_(AddTextButton(*this, "Menu_reset")),
+      prizeAchievements_(AddTextButton(*this, "Menu_win_button")) {
   const Rect grid = LayoutElements(
       kSecretCount, [this](int index) -> Node& { return CreateSecretButton(index); });
-  const double line = grid.Bottom() + kGapAboveButtons + SizeOf(reset_).y / 2;
-  reset_.SetY(line);
-  prize_.SetY(line);
-  panel.OpenPromptOnClick(reset_.inner, [this] { ForgetSecrets(); });
-  panel.GotoLinkOnClickButton(prize_.inner, MenuContent::GetPrizeFormLink());
+  const double line =
+      grid.Bottom() + kGapAboveButtons + SizeOf(restartButHolderAchievements_).y / 2;
+  restartButHolderAchievements_.SetY(line);
+  prizeAchievements_.SetY(line);
+  panel.OpenPromptOnClick(restartButHolderAchievements_.inner, [this] { ForgetSecrets(); });
+  panel.GotoLinkOnClickButton(prizeAchievements_.inner, MenuContent::GetPrizeFormLink());
 
   KeepLaidOut([this] { UpdateButtons(); });
   Callback::register_(CallbackEvent::FoundSecret, *this, [this] { UpdateButtons(); });
@@ -86,22 +87,26 @@ SecretsView::SecretsView(MenuContent& panel)
 }
 
 void SecretsView::UpdateAchievements() {
-  for (int i = 0; i < kSecretCount; ++i) {
-    secretIcons_[i].picture->SetVisible(IsFound(i));
-    secretIcons_[i].lock->SetVisible(!IsFound(i));
-  }
+  for (int i = 0; i < kSecretCount; ++i) SetSecretIconActive(secretIcons_[i], IsFound(i));
+}
+
+void SecretsView::SetSecretIconActive(const Icon& icon, bool found) {
+  icon.secretIcon->SetVisible(found);
+  icon.lock->SetVisible(!found);
 }
 
 Clip& SecretsView::CreateSecretButton(int index) {
   auto& icon = Make<Clip>();
   icon.SetName("secret");
-  const Handle<Bitmap> picture = icon.Add<Bitmap>(PictureOf(kSecretPopups[index]));
+  const Handle<Bitmap> secretIcon = icon.Add<Bitmap>(PictureOf(kSecretPopups[index]));
   icon.Add<Clip>("SecretFrame").SetScale(kArtworkScale);
   Clip& lock = icon.Add<Clip>("LockMC");
   lock.SetScale(kArtworkScale);
-  secretIcons_.push_back({picture, lock});
+  secretIcons_.push_back({secretIcon, lock});
 
-  const auto canOpen = [this, picture] { return !panel_.IsPopupOpen() && picture->IsVisible(); };
+  const auto canOpen = [this, secretIcon] {
+    return !panel_.IsPopupOpen() && secretIcon->IsVisible();
+  };
   // The feedback first: without it a button is hidden while it cannot be clicked.
   panel_.AddVisualInteractionToButton(icon, canOpen);
   panel_.OpenPopupOnClick(icon, kSecretPopups[index],
@@ -110,11 +115,11 @@ Clip& SecretsView::CreateSecretButton(int index) {
 }
 
 void SecretsView::UpdateButtons() {
-  reset_.SetVisible(MenuContent::HasAnyAchievement());
-  prize_.SetVisible(MenuContent::FoundAllAchievements());
-  const auto [left, right] = PairUp(reset_, prize_);
-  reset_.SetX(prize_.IsVisible() ? left : 0);
-  prize_.SetX(right);
+  restartButHolderAchievements_.SetVisible(MenuContent::HasAnyAchievement());
+  prizeAchievements_.SetVisible(MenuContent::FoundAllAchievements());
+  const auto [left, right] = PairUp(restartButHolderAchievements_, prizeAchievements_);
+  restartButHolderAchievements_.SetX(prizeAchievements_.IsVisible() ? left : 0);
+  prizeAchievements_.SetX(right);
 }
 
 // The garden being played starts again if its secret is among them, so that it can be found anew.

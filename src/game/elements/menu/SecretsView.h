@@ -15,17 +15,18 @@ class SecretsView : public MenuView {
 
  private:
   struct Icon {
-    Handle<Bitmap> picture;
+    Handle<Bitmap> secretIcon;  // the picture
     Handle<Clip> lock;
   };
 
   Clip& CreateSecretButton(int index);
+  static void SetSecretIconActive(const Icon& icon, bool found);
   void UpdateButtons();
   void ForgetSecrets();
 
   std::vector<Icon> secretIcons_;
-  TextButton& reset_;
-  TextButton& prize_;
+  TextButton& restartButHolderAchievements_;
+  TextButton& prizeAchievements_;
 };
 
 }  // namespace game
