@@ -212,7 +212,7 @@ bool LevelFunctions::ExecuteClickCallback(const Node& button) {
 bool LevelFunctions::AcceptsClick(const Node& button) { return HotSpot::Of(button).AcceptsClick(); }
 
 void LevelFunctions::RemoveClick(const Node& button) {
-  if (GetClickCallback(button)) HotSpot::Of(button).Remove();
+  if (GetClickCallback(button)) HotSpot::Of(button).removeOnClick();
 }
 
 void LevelFunctions::RemoveAllClicksOnMC(const Container& clip) {
@@ -280,7 +280,7 @@ void LevelFunctions::OnDrag(Clip& item, Handler<Clip&, const PointerEvent&> onPr
                             {std::move(onPress), std::move(onRelease), std::move(onUpdate)});
 }
 
-void LevelFunctions::RemoveDrag(Clip& item) { Draggable::Of(item).Remove(); }
+void LevelFunctions::RemoveDrag(Clip& item) { Draggable::Of(item).onRemoveDrag(); }
 
 bool LevelFunctions::CanBePickedUp(const Node& item) { return Draggable::Of(item).CanBePickedUp(); }
 

@@ -35,7 +35,7 @@ constexpr double kReturnSeconds = 0.9;
 
 void DragTask::Register(LevelFunctions& scene, Clip& item, Node& target, Handler<> handler,
                         const std::vector<Handle<Button>>& buttonsToIgnore) {
-  const auto remove = [](const Registration& ended) { Draggable::Of(ended.clip).Remove(); };
+  const auto remove = [](const Registration& ended) { Draggable::Of(ended.clip).onRemoveDrag(); };
   scene.EmbedCallback({.type = HandlerType::kOnDragTo,
                        .id = item.Name(),
                        .clip = item,
@@ -71,13 +71,13 @@ void DragTask::Begin(const std::vector<Handle<Button>>& buttonsToIgnore) {
   }
 
   Callback::register_(CallbackEvent::preDestroyedLevel, *this,
-                      [this] { Draggable::Of(item_).Remove(); });
+                      [this] { Draggable::Of(item_).onRemoveDrag(); });
   const Handle<DragTask> task = this;
   Draggable::Of(item_).Start(scene, item_,
                              {.onPress = [task] { task->PickUp(); },
                               .onRelease = [task] { task->Drop(); },
                               .onUpdate = [task] { task->Aim(); },
-                              .onRemove = [task] { task->End(); }});
+                              .onRemoveDragTo = [task] { task->End(); }});
 }
 
 void DragTask::PutItemOnBackdrop() {

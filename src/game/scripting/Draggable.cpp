@@ -14,7 +14,7 @@ constexpr double kCameraPauseSeconds = 0.1;
 void Draggable::Start(LevelFunctions& scene, Clip& item, Handlers handlers) {
   EndTasks();
   item_ = item;
-  onRemove_ = std::move(handlers.onRemove);
+  onRemoveDragTo_ = std::move(handlers.onRemoveDragTo);
   item.SetHandCursor(true);
 
   item.pressed.Connect(*this, [this, onPress = handlers.onPress](const PointerEvent& event) {
@@ -33,12 +33,12 @@ void Draggable::Start(LevelFunctions& scene, Clip& item, Handlers handlers) {
              [this, onUpdate = handlers.onUpdate] { onUpdate(item_, Flags(item_).isDragging); });
 }
 
-void Draggable::Remove() {
+void Draggable::onRemoveDrag() {
   if (!item_) return;
   if (Flags(item_).isDragging) LetGo();
   std::exchange(item_, nullptr)->SetHandCursor(false);
   EndTasks();
-  if (const Handler<> onRemove = std::exchange(onRemove_, nullptr)) onRemove();
+  if (const Handler<> onRemoveDragTo = std::exchange(onRemoveDragTo_, nullptr)) onRemoveDragTo();
 }
 
 void Draggable::PickUp() {

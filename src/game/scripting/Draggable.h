@@ -13,13 +13,14 @@ class Draggable : public Object {
     Handler<Clip&, const PointerEvent&> onPress;
     Handler<Clip&, const PointerEvent&> onRelease;
     Handler<Clip&, bool> onUpdate;
-    Handler<> onRemove;
+    Handler<> onRemoveDragTo;  // ends what the drag was for
   };
 
   static Draggable& Of(const Node& item) { return item.Attached<Draggable>(); }
 
   void Start(LevelFunctions& scene, Clip& item, Handlers handlers);
-  void Remove();
+  // Undoes Start.
+  void onRemoveDrag();
   bool CanBePickedUp() const { return item_ && item_->HasHandCursor(); }
 
  private:
@@ -27,7 +28,7 @@ class Draggable : public Object {
   void LetGo();
 
   Handle<Clip> item_;  // empty unless it is draggable
-  Handler<> onRemove_;
+  Handler<> onRemoveDragTo_;
 };
 
 }  // namespace game

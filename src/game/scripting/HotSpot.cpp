@@ -29,7 +29,7 @@ void HotSpot::Register(LevelFunctions& scene, Node& button, Handler<Node&> handl
   const Handle<Node> handle = button;
   // A handler that has put a new click on its own button keeps that one.
   const auto remove = [handle](const Registration& ended) {
-    if (handle && Of(handle).registration_.get() == &ended) Of(handle).Remove();
+    if (handle && Of(handle).registration_.get() == &ended) Of(handle).removeOnClick();
   };
   scene.EmbedCallback({.type = HandlerType::kOnClick,
                        .id = button.Name(),
@@ -55,16 +55,17 @@ bool HotSpot::AcceptsClick() const {
   return (Main::me->listenToClick || !registration_->scene->IsCurrentLevel()) && IsActive();
 }
 
-void HotSpot::Remove() {
+void HotSpot::removeOnClick() {
   const RegistrationPtr ended = std::exchange(registration_, nullptr);
   if (!ended) return;
-  EndTasks();
+  callbackClick_.Disconnect();
+  callbackUpdate_.Disconnect();
   ended->clip->SetVisible(false);
   AnnounceRemoval(*ended);
 }
 
 void HotSpot::Install(const RegistrationPtr& registration, const ClickOptions& options) {
-  Remove();
+  removeOnClick();
   registration_ = registration;
   isActiveCheck_ = options.isActiveCheck;
   opensPopup_ = options.opensPopup;
@@ -73,18 +74,18 @@ void HotSpot::Install(const RegistrationPtr& registration, const ClickOptions& o
   button.SetVisible(true);
   button.SetTakesInput(true);
   Offer(button, true);
-  EveryFrame(*this, [this] { UpdateCheck(); });
-  button.clicked.Connect(*this, [this] { Click(); });
-  UpdateCheck();
+  callbackUpdate_ = EveryFrame(*this, [this] { updateCheck(); });
+  callbackClick_ = button.clicked.Connect(*this, [this] { Click(); });
+  updateCheck();
 }
 
 bool HotSpot::IsActive() const {
   return !isActiveCheck_ || Main::loadingGame || isActiveCheck_(registration_->clip);
 }
 
-void HotSpot::UpdateCheck() {
+void HotSpot::updateCheck() {
   const Handle<LevelFunctions> scene = registration_->scene;
-  if (!scene) return EndTasks();
+  if (!scene) return callbackUpdate_.Disconnect();
   Node& button = registration_->clip;
   if (isActiveCheck_) {
     const bool active = IsActive();

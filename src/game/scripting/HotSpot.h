@@ -18,15 +18,17 @@ class HotSpot : public Object {
   RegistrationPtr RegistrationOf(const LevelFunctions& scene) const;
   bool AcceptsClick() const;
   // Ends the registration and hides the button.
-  void Remove();
+  void removeOnClick();
 
  private:
   void Install(const RegistrationPtr& registration, const ClickOptions& options);
   bool IsActive() const;
-  void UpdateCheck();
+  void updateCheck();
   void Click();
 
   RegistrationPtr registration_;
+  Connection callbackClick_;
+  Connection callbackUpdate_;  // runs updateCheck on every display frame
   ActiveCheck isActiveCheck_;
   bool opensPopup_ = false;
 };
