@@ -8,10 +8,11 @@
 namespace game {
 namespace {
 
+enum Step { kScareRabbit = 1, kRockets, kMessage };
+
 constexpr std::array kCombination = {4, 0, 6, 2};
 constexpr int kDigits = 10;
 constexpr int kRocketsBeforeHint = 4;
-constexpr int kLastStep = 3;
 
 constexpr double kSecondsBeforeHint = 5;
 constexpr double kHintSeconds = 3;
@@ -59,25 +60,25 @@ void Level2Orvel::Start() {
   peuk_geheim->SetVisible(false);
   peuk_geheimknop->SetVisible(false);
   mobiel_en_snoer->SetVisible(false);
-  SetStep(1);
+  SetStep(kScareRabbit);
   OfferCloseUps();
 }
 
 void Level2Orvel::SetStep(int step) {
   CustomFunctions::SetStep(step);
   switch (step) {
-    case 1:
+    case kScareRabbit:
       d("STEP 1");
       OnSecondsPassed(kSecondsBeforeHint, [this] { OfferFlatPhone(); });
       OfferChantalle();
       OfferLamps();
       return ScareRabbit();
-    case 2:
+    case kRockets:
       d("STEP 2");
       FireRockets();
       LetCatIn();
       return WatchAndTidyUp();
-    case kLastStep:
+    case kMessage:
       PackUp();
       return OfferSecret();
   }
@@ -337,7 +338,7 @@ void Level2Orvel::ShowChat(Popup& phone) {
     if (!popup) return;
     OpenTextPopupOnClick(Circles(*popup).Get<Button>("vertaalknop3"), "stop_it_Xander");
     CanClosePopup(true, popup.Get());
-    OnClosePopup(*popup, [this] { GotoStep(kLastStep); });
+    OnClosePopup(*popup, [this] { GotoStep(kMessage); });
   });
 }
 
