@@ -47,7 +47,8 @@ bool StandsOn(const Clip& parent, const std::string& child, int frame) {
   return clip && clip->CurrentFrame() == frame;
 }
 
-std::string LampsName(int group) { return "lampjes" + std::to_string(group); }
+// The name of lamp group k's clip, lampjes1 to lampjes5.
+std::string lampjesk(int k) { return "lampjes" + std::to_string(k); }
 
 Clip& Circles(Popup& phone) { return phone.Get<Clip>("gevulde_cirkels"); }
 
@@ -141,9 +142,8 @@ void Level2Orvel::OfferChantalle() {
 void Level2Orvel::OfferLamps() {
   for (int group = 1; group <= kLampGroups; ++group) {
     OnClick(
-        lampjesknop[group - 1], [this, group] { TapLamps(group); }, RepeatableWhile([this, group] {
-          return StandsOn(lichtsnoer2, LampsName(group), kAtRest);
-        }));
+        lampjesknop[group - 1], [this, group] { TapLamps(group); },
+        RepeatableWhile([this, group] { return StandsOn(lichtsnoer2, lampjesk(group), kAtRest); }));
   }
   const auto landed = [this] {
     if (flesomgevallen) LightUpBottle();
@@ -155,7 +155,7 @@ void Level2Orvel::OfferLamps() {
 void Level2Orvel::TapLamps(int group) {
   const bool inOrder = group == 1 || lampenvolgorde == group - 1;
   if (inOrder && group == kLampGroups) return DropLightString();
-  GotoAndPlay(lichtsnoer2->Get<Clip>(LampsName(group)));
+  GotoAndPlay(lichtsnoer2->Get<Clip>(lampjesk(group)));
   lampenvolgorde = inOrder ? group : 0;
 }
 
