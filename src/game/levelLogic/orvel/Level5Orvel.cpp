@@ -5,6 +5,8 @@
 namespace game {
 namespace {
 
+enum Step { kDitch = 1, kSoupAndChase, kIceHole, kRescue, kHome };
+
 constexpr double kMusicVolume = 0.5;
 constexpr double kHushSeconds = 5;
 constexpr int kLastIdleFrame = 106;  // of the soup's eater
@@ -22,7 +24,7 @@ void Level5Orvel::Start() {
   takkenknop->SetVisible(false);
   wortelknop->SetVisible(false);
   HideFlames();
-  SetStep(1);
+  SetStep(kDitch);
   OfferSign();
 }
 
@@ -30,19 +32,19 @@ void Level5Orvel::SetStep(int step) {
   CustomFunctions::SetStep(step);
   if (step > 0) d("STEP " + std::to_string(step));
   switch (step) {
-    case 1:
+    case kDitch:
       return ArriveAtDitch();
-    case 2:
+    case kSoupAndChase:
       OfferStove();
       CookSoup();
       OfferCarrot();
       ChaseRat();
       return Slide();
-    case 3:
+    case kIceHole:
       return LookIntoHole();
-    case 4:
+    case kRescue:
       return Rescue();
-    case 5:
+    case kHome:
       return ComeHome();
   }
 }
