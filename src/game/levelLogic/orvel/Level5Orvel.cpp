@@ -164,14 +164,14 @@ void Level5Orvel::CookSoup() {
 
 // The secret: for three seconds a carrot teeters on the pan's rim, and the snowman has no nose.
 void Level5Orvel::OfferCarrot() {
-  OnEvent("wortelknop_zichtbaar", [this] {
-    OnClick(wortelknop, [this] {
-      wortelsleep->SetVisible(true);
-      OnDragTo(wortelsleep, wortelplek, [this] { GotoAndPlay(griezeligesneeuwman); });
-    });
-  });
+  OnEvent("wortelknop_zichtbaar", [this] { OnClick(wortelknop, [this] { TakeCarrot(); }); });
   OnEvent("wortelknop_onzichtbaar", [this] { RemoveClick(wortelknop); });
   OnEvent("sneeuwman", [this] { OpenSecretPopup("popupsneeuwman"); });
+}
+
+void Level5Orvel::TakeCarrot() {
+  wortelsleep->SetVisible(true);
+  OnDragTo(wortelsleep, wortelplek, [this] { GotoAndPlay(griezeligesneeuwman); });
 }
 
 void Level5Orvel::ChaseRat() {
@@ -202,16 +202,18 @@ void Level5Orvel::Slide() {
 
 // The close-up stays until the cat has touched the rabbit, and met the pike.
 void Level5Orvel::LookIntoHole() {
-  const auto look = [this](Popup& hole) {
-    CanClosePopup(false);
-    PlayOnClickAfter("Pembo_ziet_konijn", hole, hole.Get<Button>("Pemboknop"));
-    OnReachedEndOfAnimationLabel("Pembo_raakt_konijn_aan", hole,
-                                 [this, popup = Handle<Popup>(&hole)] {
-                                   CanClosePopup(true);
-                                   OnClosePopup(*popup, [this] { GotoNextStepNum(); });
-                                 });
-  };
-  OpenPopupOnClick(takkenknop, "popupwak", {.onOpenCallback = look});
+  OpenPopupOnClick(takkenknop, "popupwak",
+                   {.onOpenCallback = [this](Popup& hole) { ReachForRabbit(hole); }});
+}
+
+void Level5Orvel::ReachForRabbit(Popup& hole) {
+  CanClosePopup(false);
+  PlayOnClickAfter("Pembo_ziet_konijn", hole, hole.Get<Button>("Pemboknop"));
+  OnReachedEndOfAnimationLabel("Pembo_raakt_konijn_aan", hole,
+                               [this, popup = Handle<Popup>(&hole)] {
+                                 CanClosePopup(true);
+                                 OnClosePopup(*popup, [this] { GotoNextStepNum(); });
+                               });
 }
 
 }  // namespace game
