@@ -137,10 +137,10 @@ void Clip::Perform(const Action& action) {
     case Action::Kind::kSend:
       return TheRuntime().sentByFrameScript.Emit(action.event);
     case Action::Kind::kCountLoop:
-      ++loopCount_;
+      ++loops_played_;
       return;
     case Action::Kind::kStopOnLoopCount:
-      if (loopCount_ >= action.count) GotoAndStop(action.frame);
+      if (loops_played_ >= action.count) GotoAndStop(action.frame);
       return;
   }
 }

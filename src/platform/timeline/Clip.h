@@ -88,7 +88,7 @@ class Clip : public Container {
   std::vector<Slot> slots_;
   std::map<int, std::function<void()>> ownScripts_;
   int frame_ = 0;
-  int loopCount_ = 1;
+  int loops_played_ = 1;
   bool playing_ = true;
 };
 

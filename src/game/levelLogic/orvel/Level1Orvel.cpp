@@ -5,6 +5,8 @@
 namespace game {
 namespace {
 
+enum Step { kMeows = 1, kMeeting, kEars, kTails, kSlap, kEscape };
+
 constexpr int kMeowsNeeded = 2;
 constexpr int kEarLoops = 7;
 
@@ -34,24 +36,24 @@ void Level1Orvel::Start() {
   PlayMusic("This_Could_be_Orvel_soft");
   PlaySoundOnEvent("katmauw", "katmauw2");
   for (const char* name : {"meisjeslach", "belletje", "thud"}) PlaySoundOnEvent(name, name);
-  SetStep(1);
+  SetStep(kMeows);
 }
 
 void Level1Orvel::SetStep(int step) {
   CustomFunctions::SetStep(step);
   switch (step) {
-    case 1:
+    case kMeows:
       OfferDecorations();
       return BegForAttention();
-    case 2:
+    case kMeeting:
       return MeetToby();
-    case 3:
+    case kEars:
       return CompareEars();
-    case 4:
+    case kTails:
       return CompareTails();
-    case 5:
+    case kSlap:
       return Slap();
-    case 6:
+    case kEscape:
       return FollowToby();
   }
 }
@@ -138,13 +140,15 @@ void Level1Orvel::MeetToby() {
       Say(kMarleensHead, "Pembo_meet_Toby", kSpeechSeconds, kSpeechTail);
       Cue("zoom_out_meet_toby");
     });
-    OnReachedEndOfAnimation(Marleen, [this] {
-      GotoAndPlay(Pembo_en_Toby, "kennismaking");
-      OnReachedEndOfAnimationLabel("kennismaking", Pembo_en_Toby, [this] {
-        RemoveClick(Marleenknop);
-        GotoNextStepNum();
-      });
-    });
+    OnReachedEndOfAnimation(Marleen, [this] { GetAcquainted(); });
+  });
+}
+
+void Level1Orvel::GetAcquainted() {
+  GotoAndPlay(Pembo_en_Toby, "kennismaking");
+  OnReachedEndOfAnimationLabel("kennismaking", Pembo_en_Toby, [this] {
+    RemoveClick(Marleenknop);
+    GotoNextStepNum();
   });
 }
 
@@ -196,16 +200,16 @@ void Level1Orvel::CompareTails() {
             return !IsPlayingInLabel("konijn_demonstreert_staart", Pembo_en_Toby);
           }));
 
-  const auto offerAnswer = [this] {
-    OnClick(katKnop, [this] {
-      RemoveClick(konijnKnop);
-      GotoAndPlay(Pembo_en_Toby, "Pembo_demonstreert_staart");
-      OnEvent("Marleen_lacht", [this] { GotoAndPlay(Marleen, "Marleen_lacht"); });
-      OnReachedEndOfAnimationLabel("Marleen_lacht", Marleen, [this] { GotoNextStepNum(); });
-    });
-  };
+  const auto offerAnswer = [this] { OnClick(katKnop, [this] { AnswerWithTail(); }); };
   OnReachedEndOfAnimationLabel("konijn_demonstreert_staart", Pembo_en_Toby, offerAnswer,
                                kPermanent);
+}
+
+void Level1Orvel::AnswerWithTail() {
+  RemoveClick(konijnKnop);
+  GotoAndPlay(Pembo_en_Toby, "Pembo_demonstreert_staart");
+  OnEvent("Marleen_lacht", [this] { GotoAndPlay(Marleen, "Marleen_lacht"); });
+  OnReachedEndOfAnimationLabel("Marleen_lacht", Marleen, [this] { GotoNextStepNum(); });
 }
 
 // The slap, the scolding, and the rabbit who leaves while nobody is looking.
@@ -247,12 +251,14 @@ void Level1Orvel::FollowToby() {
 void Level1Orvel::ShowEscape() {
   RemoveAllClicksOnMC();
   GotoAndStop(*this, kEscapePicture);
-  OnReachedEndOfAnimation(Toby_ontsnapt, [this] {
-    Say(kCatOnPath, "weird_neighbors", kThoughtSeconds, kThoughtTail);
-    OnSecondsPassed(kThoughtSeconds,
-                    [this] { OnClick(pemboknop, [this] { GotoAndPlay(Toby_ontsnapt); }); });
-  });
+  OnReachedEndOfAnimation(Toby_ontsnapt, [this] { StopToThink(); });
   OnEvent("startFade", [this] { CompletedLevel(); });
+}
+
+void Level1Orvel::StopToThink() {
+  Say(kCatOnPath, "weird_neighbors", kThoughtSeconds, kThoughtTail);
+  OnSecondsPassed(kThoughtSeconds,
+                  [this] { OnClick(pemboknop, [this] { GotoAndPlay(Toby_ontsnapt); }); });
 }
 
 void Level1Orvel::OnTreeBallOpened(Popup& closeUp) {
@@ -265,23 +271,31 @@ void Level1Orvel::OnTreeBallOpened(Popup& closeUp) {
 // The secret: the bell makes the cat look into the ball, where a green cat looks back.
 void Level1Orvel::LeadCatToBall(Popup& closeUp) {
   const Handle<Popup> popup = &closeUp;
-  const auto playOn = [this, popup] { GotoAndPlay(*popup); };
-
   GotoAndStop(closeUp, kBallWithCat);
   OnClick(closeUp.Get<Button>("klinkklokjeknop2"), [this, popup] {
     GotoAndPlay(popup->Get<Clip>("kerstklokje_bij_kerstbal_en_Pembo"));
     CanClosePopup(false);
   });
-  OnEvent("Pembo_hoort_klokje", playOn);
-  OnReachedEndOfAnimationLabel("Pembo_ziet_bal", closeUp, [this, popup, playOn] {
-    OnClick(popup->Get<Button>("kerstbalgeheimknop2"), playOn);
+  OnEvent("Pembo_hoort_klokje", [this, popup] { GotoAndPlay(*popup); });
+  OnReachedEndOfAnimationLabel("Pembo_ziet_bal", closeUp, [this, popup] {
+    PlayCloseUpOnClick(*popup, "kerstbalgeheimknop2");
   });
-  OnReachedEndOfAnimationLabel("Pembo_naar_kerstbal", closeUp, [this, popup, playOn] {
-    OpenSecretPopup("popupgroenekat");
-    RemoveClick(kerstbalgeheimknop);
-    OnClick(popup->Get<Button>("kerstbalgeheimknop3"), playOn);
-  });
+  OnReachedEndOfAnimationLabel("Pembo_naar_kerstbal", closeUp,
+                               [this, popup] { MeetGreenCat(*popup); });
   OnReachedEndOfAnimationLabel("Pembo_terug", closeUp, [this] { ClosePopup(); });
+}
+
+// Once the secret is found the close-up cannot be opened again; a tap sends the cat back.
+void Level1Orvel::MeetGreenCat(Popup& closeUp) {
+  OpenSecretPopup("popupgroenekat");
+  RemoveClick(kerstbalgeheimknop);
+  PlayCloseUpOnClick(closeUp, "kerstbalgeheimknop3");
+}
+
+// A tap on the close-up's hot spot plays it on from where it stopped.
+void Level1Orvel::PlayCloseUpOnClick(Popup& closeUp, const char* button) {
+  OnClick(closeUp.Get<Button>(button),
+          [this, popup = Handle<Popup>(&closeUp)] { GotoAndPlay(*popup); });
 }
 
 }  // namespace game

@@ -50,14 +50,19 @@ class Level1Orvel : public CustomFunctions {
   void OfferMeow();
   void Meow();
   void MeetToby();
+  void GetAcquainted();
   void CompareEars();
   void CompareTails();
+  void AnswerWithTail();
   void Slap();
   void FollowToby();
   void ShowEscape();
+  void StopToThink();
 
   void OnTreeBallOpened(Popup& closeUp);
   void LeadCatToBall(Popup& closeUp);
+  void MeetGreenCat(Popup& closeUp);
+  void PlayCloseUpOnClick(Popup& closeUp, const char* button);
 
   bool& mayMeow_ = Saved("mayMeow", true);
 };

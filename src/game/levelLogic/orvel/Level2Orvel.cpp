@@ -8,10 +8,11 @@
 namespace game {
 namespace {
 
+enum Step { kScareRabbit = 1, kRockets, kMessage };
+
 constexpr std::array kCombination = {4, 0, 6, 2};
 constexpr int kDigits = 10;
 constexpr int kRocketsBeforeHint = 4;
-constexpr int kLastStep = 3;
 
 constexpr double kSecondsBeforeHint = 5;
 constexpr double kHintSeconds = 3;
@@ -46,7 +47,8 @@ bool StandsOn(const Clip& parent, const std::string& child, int frame) {
   return clip && clip->CurrentFrame() == frame;
 }
 
-std::string LampsName(int group) { return "lampjes" + std::to_string(group); }
+// The name of lamp group k's clip, lampjes1 to lampjes5.
+std::string lampjesk(int k) { return "lampjes" + std::to_string(k); }
 
 Clip& Circles(Popup& phone) { return phone.Get<Clip>("gevulde_cirkels"); }
 
@@ -59,25 +61,25 @@ void Level2Orvel::Start() {
   peuk_geheim->SetVisible(false);
   peuk_geheimknop->SetVisible(false);
   mobiel_en_snoer->SetVisible(false);
-  SetStep(1);
+  SetStep(kScareRabbit);
   OfferCloseUps();
 }
 
 void Level2Orvel::SetStep(int step) {
   CustomFunctions::SetStep(step);
   switch (step) {
-    case 1:
+    case kScareRabbit:
       d("STEP 1");
       OnSecondsPassed(kSecondsBeforeHint, [this] { OfferFlatPhone(); });
       OfferChantalle();
       OfferLamps();
       return ScareRabbit();
-    case 2:
+    case kRockets:
       d("STEP 2");
       FireRockets();
       LetCatIn();
       return WatchAndTidyUp();
-    case kLastStep:
+    case kMessage:
       PackUp();
       return OfferSecret();
   }
@@ -140,9 +142,8 @@ void Level2Orvel::OfferChantalle() {
 void Level2Orvel::OfferLamps() {
   for (int group = 1; group <= kLampGroups; ++group) {
     OnClick(
-        lampjesknop[group - 1], [this, group] { TapLamps(group); }, RepeatableWhile([this, group] {
-          return StandsOn(lichtsnoer2, LampsName(group), kAtRest);
-        }));
+        lampjesknop[group - 1], [this, group] { TapLamps(group); },
+        RepeatableWhile([this, group] { return StandsOn(lichtsnoer2, lampjesk(group), kAtRest); }));
   }
   const auto landed = [this] {
     if (flesomgevallen) LightUpBottle();
@@ -154,7 +155,7 @@ void Level2Orvel::OfferLamps() {
 void Level2Orvel::TapLamps(int group) {
   const bool inOrder = group == 1 || lampenvolgorde == group - 1;
   if (inOrder && group == kLampGroups) return DropLightString();
-  GotoAndPlay(lichtsnoer2->Get<Clip>(LampsName(group)));
+  GotoAndPlay(lichtsnoer2->Get<Clip>(lampjesk(group)));
   lampenvolgorde = inOrder ? group : 0;
 }
 
@@ -337,7 +338,7 @@ void Level2Orvel::ShowChat(Popup& phone) {
     if (!popup) return;
     OpenTextPopupOnClick(Circles(*popup).Get<Button>("vertaalknop3"), "stop_it_Xander");
     CanClosePopup(true, popup.Get());
-    OnClosePopup(*popup, [this] { GotoStep(kLastStep); });
+    OnClosePopup(*popup, [this] { GotoStep(kMessage); });
   });
 }
 

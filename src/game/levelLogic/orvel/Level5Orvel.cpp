@@ -5,6 +5,8 @@
 namespace game {
 namespace {
 
+enum Step { kDitch = 1, kSoupAndChase, kIceHole, kRescue, kHome };
+
 constexpr double kMusicVolume = 0.5;
 constexpr double kHushSeconds = 5;
 constexpr int kLastIdleFrame = 106;  // of the soup's eater
@@ -22,7 +24,7 @@ void Level5Orvel::Start() {
   takkenknop->SetVisible(false);
   wortelknop->SetVisible(false);
   HideFlames();
-  SetStep(1);
+  SetStep(kDitch);
   OfferSign();
 }
 
@@ -30,19 +32,19 @@ void Level5Orvel::SetStep(int step) {
   CustomFunctions::SetStep(step);
   if (step > 0) d("STEP " + std::to_string(step));
   switch (step) {
-    case 1:
+    case kDitch:
       return ArriveAtDitch();
-    case 2:
+    case kSoupAndChase:
       OfferStove();
       CookSoup();
       OfferCarrot();
       ChaseRat();
       return Slide();
-    case 3:
+    case kIceHole:
       return LookIntoHole();
-    case 4:
+    case kRescue:
       return Rescue();
-    case 5:
+    case kHome:
       return ComeHome();
   }
 }
@@ -162,14 +164,14 @@ void Level5Orvel::CookSoup() {
 
 // The secret: for three seconds a carrot teeters on the pan's rim, and the snowman has no nose.
 void Level5Orvel::OfferCarrot() {
-  OnEvent("wortelknop_zichtbaar", [this] {
-    OnClick(wortelknop, [this] {
-      wortelsleep->SetVisible(true);
-      OnDragTo(wortelsleep, wortelplek, [this] { GotoAndPlay(griezeligesneeuwman); });
-    });
-  });
+  OnEvent("wortelknop_zichtbaar", [this] { OnClick(wortelknop, [this] { TakeCarrot(); }); });
   OnEvent("wortelknop_onzichtbaar", [this] { RemoveClick(wortelknop); });
   OnEvent("sneeuwman", [this] { OpenSecretPopup("popupsneeuwman"); });
+}
+
+void Level5Orvel::TakeCarrot() {
+  wortelsleep->SetVisible(true);
+  OnDragTo(wortelsleep, wortelplek, [this] { GotoAndPlay(griezeligesneeuwman); });
 }
 
 void Level5Orvel::ChaseRat() {
@@ -200,16 +202,18 @@ void Level5Orvel::Slide() {
 
 // The close-up stays until the cat has touched the rabbit, and met the pike.
 void Level5Orvel::LookIntoHole() {
-  const auto look = [this](Popup& hole) {
-    CanClosePopup(false);
-    PlayOnClickAfter("Pembo_ziet_konijn", hole, hole.Get<Button>("Pemboknop"));
-    OnReachedEndOfAnimationLabel("Pembo_raakt_konijn_aan", hole,
-                                 [this, popup = Handle<Popup>(&hole)] {
-                                   CanClosePopup(true);
-                                   OnClosePopup(*popup, [this] { GotoNextStepNum(); });
-                                 });
-  };
-  OpenPopupOnClick(takkenknop, "popupwak", {.onOpenCallback = look});
+  OpenPopupOnClick(takkenknop, "popupwak",
+                   {.onOpenCallback = [this](Popup& hole) { ReachForRabbit(hole); }});
+}
+
+void Level5Orvel::ReachForRabbit(Popup& hole) {
+  CanClosePopup(false);
+  PlayOnClickAfter("Pembo_ziet_konijn", hole, hole.Get<Button>("Pemboknop"));
+  OnReachedEndOfAnimationLabel("Pembo_raakt_konijn_aan", hole,
+                               [this, popup = Handle<Popup>(&hole)] {
+                                 CanClosePopup(true);
+                                 OnClosePopup(*popup, [this] { GotoNextStepNum(); });
+                               });
 }
 
 }  // namespace game

@@ -96,9 +96,11 @@ class Level5Orvel : public CustomFunctions {
   void OfferGirl();
   void CookSoup();
   void OfferCarrot();
+  void TakeCarrot();
   void ChaseRat();
   void Slide();
   void LookIntoHole();
+  void ReachForRabbit(Popup& hole);
 
   // Level5Stove.cpp
   void OfferStove();
