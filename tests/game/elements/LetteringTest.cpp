@@ -1,6 +1,7 @@
 // The texts have to fit the room that the pictures leave them, in every language.
 #include "game/GameTest.h"
 #include "game/Main.h"
+#include "game/elements/Popup.h"
 #include "game/elements/TextBubble.h"
 #include "game/elements/Textbox.h"
 #include "game/tools/Helper.h"
@@ -57,6 +58,35 @@ TEST_F(Lettering, TheGardensCaptionsTakeTwoLinesAtMost) {
       EXPECT_LE(field.LineCount(), 2) << field.Text();
     }
   });
+}
+
+class IntroLettering : public Lettering {
+ protected:
+  void SetUp() override {
+    Play("until heard Sleigh_Bells\ntap Menu_play\nuntil popup IntroOrvelPopupExt");
+  }
+  const TextField& Field(const std::string& name) const {
+    return walk::TopPopup()->Get<TextField>(name);
+  }
+};
+
+TEST_F(IntroLettering, TheStoryAndTheHintKeepHalfTheLanguagesLeading) {
+  struct Case {
+    std::string code;
+    double story, hint;  // at 30 and 24 points
+  };
+  // Opened in English, then changed while it is open.
+  const std::vector<Case> cases = {{"", -10.125, -8.1},
+                                   {"ko", 9.375, 7.5},
+                                   {"ru", -1.5, -1.2},
+                                   {"zh-CN", 2.625, 2.1},
+                                   {"en", -10.125, -8.1}};
+  for (const auto& [code, story, hint] : cases) {
+    SCOPED_TRACE(code);
+    if (!code.empty()) SwitchTo(code);
+    EXPECT_DOUBLE_EQ(Field("introText").Format().leading, story);
+    EXPECT_DOUBLE_EQ(Field("helpText").Format().leading, hint);
+  }
 }
 
 }  // namespace
