@@ -1,6 +1,7 @@
 // The texts have to fit the room that the pictures leave them, in every language.
 #include "game/GameTest.h"
 #include "game/Main.h"
+#include "game/elements/Popup.h"
 #include "game/elements/TextBubble.h"
 #include "game/elements/Textbox.h"
 #include "game/tools/Helper.h"
@@ -57,6 +58,67 @@ TEST_F(Lettering, TheGardensCaptionsTakeTwoLinesAtMost) {
       EXPECT_LE(field.LineCount(), 2) << field.Text();
     }
   });
+}
+
+class IntroLettering : public Lettering {
+ protected:
+  void Open(const walk::Options& options = {}) {
+    Launch(options);
+    Play("until heard Sleigh_Bells\ntap Menu_play\nuntil popup IntroOrvelPopupExt");
+  }
+  const TextField& Field(const std::string& name) const {
+    return walk::TopPopup()->Get<TextField>(name);
+  }
+  // The letters, in the space of the popup, which is that of its drawing.
+  Rect Letters(const std::string& name) const {
+    const TextField& field = Field(name);
+    const Rect ink = field.InkBounds();
+    return {ink.x + field.X(), ink.y + field.Y(), ink.width, ink.height};
+  }
+};
+
+TEST_F(IntroLettering, TheStoryAndTheHintKeepHalfTheLanguagesLeading) {
+  struct Case {
+    std::string code;
+    double story, hint;  // at 30 and 24 points
+  };
+  // Opened in English, then changed while it is open.
+  Open();
+  const std::vector<Case> cases = {{"", -10.125, -8.1},
+                                   {"ko", 9.375, 7.5},
+                                   {"ru", -1.5, -1.2},
+                                   {"zh-CN", 2.625, 2.1},
+                                   {"en", -10.125, -8.1}};
+  for (const auto& [code, story, hint] : cases) {
+    SCOPED_TRACE(code);
+    if (!code.empty()) SwitchTo(code);
+    EXPECT_DOUBLE_EQ(Field("introText").Format().leading, story);
+    EXPECT_DOUBLE_EQ(Field("helpText").Format().leading, hint);
+  }
+}
+
+TEST_F(IntroLettering, TheStoryAndTheHintStayBetweenTheTrimmingsOfThePage) {
+  // Where the storybook draws the right page, the holly above the story, the paw prints between
+  // story and hint, and the ribbon that carries the continue button.
+  constexpr double kPageLeft = 590, kPageRight = 1135, kUnderHolly = 68;
+  constexpr double kTrailTop = 464, kTrailBottom = 495, kRibbonTop = 590;
+  constexpr double kAir = 4;  // that the letters keep from all of them
+  // The touch build has a hint of its own.
+  for (const walk::Options& options : {walk::Options{}, walk::Options::Touch()}) {
+    Open(options);
+    InEveryLanguage([&] {
+      const Rect story = Letters("introText").Inflated(kAir);
+      const Rect hint = Letters("helpText").Inflated(kAir);
+      EXPECT_GE(story.y, kUnderHolly) << Field("introText").Text();
+      EXPECT_LE(story.Bottom(), kTrailTop) << Field("introText").Text();
+      EXPECT_GE(hint.y, kTrailBottom) << Field("helpText").Text();
+      EXPECT_LE(hint.Bottom(), kRibbonTop) << Field("helpText").Text();
+      for (const Rect& letters : {story, hint}) {
+        EXPECT_GE(letters.x, kPageLeft);
+        EXPECT_LE(letters.Right(), kPageRight);
+      }
+    });
+  }
 }
 
 }  // namespace
