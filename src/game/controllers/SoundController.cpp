@@ -17,6 +17,13 @@ using platform::Value;
 
 platform::Audio& Speakers() { return TheDevice().Speakers(); }
 
+std::shared_ptr<const platform::SoundAsset> Find(const std::string& sound) {
+  auto asset = Classes().FindSound(sound);
+  // Reported rather than thrown: the story should go on without it.
+  if (!asset) TheDevice().ReportFailure("no sound is named " + sound);
+  return asset;
+}
+
 }  // namespace
 
 SoundController::SoundController() {
@@ -35,7 +42,8 @@ void SoundController::PlayMusic(const std::string& music) {
     me->bgMusicMuted_ = false;
   }
   if (me->currentMusicStr_.empty()) return;
-  me->currentMusicChannel_ = me->Start(me->currentMusicStr_, me->musicVolume_, true);
+  const auto asset = Find(me->currentMusicStr_);
+  me->currentMusicChannel_ = asset ? me->Start(asset, me->musicVolume_, true) : std::nullopt;
 }
 
 void SoundController::StopMusic() {
@@ -60,7 +68,9 @@ void SoundController::MuteMusic(bool mute, double seconds) {
 }
 
 void SoundController::PlaySound(const std::string& sound, double volume, bool loop) {
-  const std::optional<SoundChannel> channel = me->Start(sound, volume, loop);
+  const auto asset = Find(sound);
+  if (!asset) return;
+  const std::optional<SoundChannel> channel = me->Start(asset, volume, loop);
   if (!channel) return Helper::Trace("PLAYING TOO MANY SOUNDS");
   me->effects_[sound] = {*channel, volume};
   me->soundsPlaying_.insert(sound);
@@ -144,13 +154,9 @@ void SoundController::SetSoundData(const Value& record) {
   if (music["muted"].Flag()) MuteMusic(true, 0);
 }
 
-std::optional<SoundChannel> SoundController::Start(const std::string& sound, double volume,
-                                                   bool loop) {
-  auto asset = Classes().FindSound(sound);
-  if (asset) return Speakers().Play(std::move(asset), volume * globalVolume_, loop);
-  // Reported rather than thrown: the story should go on without it.
-  TheDevice().ReportFailure("no sound is named " + sound);
-  return std::nullopt;
+std::optional<SoundChannel> SoundController::Start(
+    std::shared_ptr<const platform::SoundAsset> asset, double volume, bool loop) {
+  return Speakers().Play(std::move(asset), volume * globalVolume_, loop);
 }
 
 void SoundController::Fade(double from, double to, double seconds,

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -70,7 +71,8 @@ class SoundController : public Object {
     double target;
   };
 
-  std::optional<platform::SoundChannel> Start(const std::string& sound, double volume, bool loop);
+  std::optional<platform::SoundChannel> Start(std::shared_ptr<const platform::SoundAsset> asset,
+                                              double volume, bool loop);
   void Fade(double from, double to, double seconds, std::function<void(double)> apply);
   void StopFade();
   void MoveMusicTo(double volume, double seconds);
