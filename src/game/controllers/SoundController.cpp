@@ -72,14 +72,15 @@ void SoundController::PlaySound(const std::string& sound, double volume, bool lo
   if (!asset) return;
   const std::optional<SoundChannel> channel = me->Start(asset, volume, loop);
   if (!channel) return Helper::Trace("PLAYING TOO MANY SOUNDS");
-  me->effects_[sound] = {*channel, volume};
+  me->cachedChannel_[sound] = *channel;
+  me->cachedSoundVolumes_[sound] = volume;
   me->soundsPlaying_.insert(sound);
   if (loop) me->loopingSoundsPlaying_.push_back({sound, *channel});
 }
 
 void SoundController::StopSound(const std::string& sound) {
-  if (const auto effect = me->effects_.find(sound); effect != me->effects_.end()) {
-    Speakers().Stop(effect->second.channel);
+  if (const auto channel = me->cachedChannel_.find(sound); channel != me->cachedChannel_.end()) {
+    Speakers().Stop(channel->second);
   }
   me->soundsPlaying_.erase(sound);
   // An older playing is left to end by itself, but a loop never would.
@@ -90,19 +91,19 @@ void SoundController::StopSound(const std::string& sound) {
 }
 
 void SoundController::SetSoundVolume(const std::string& sound, double volume) {
-  const auto effect = me->effects_.find(sound);
-  if (effect == me->effects_.end()) return;
-  effect->second.volume = volume;
-  Speakers().SetVolume(effect->second.channel, volume * me->globalVolume_);
+  const auto channel = me->cachedChannel_.find(sound);
+  if (channel == me->cachedChannel_.end()) return;
+  me->cachedSoundVolumes_[sound] = volume;
+  Speakers().SetVolume(channel->second, volume * me->globalVolume_);
 }
 
 double SoundController::GetSoundVolume(const std::string& sound) {
-  const auto effect = me->effects_.find(sound);
-  return effect == me->effects_.end() ? 0 : effect->second.volume;
+  const auto volume = me->cachedSoundVolumes_.find(sound);
+  return volume == me->cachedSoundVolumes_.end() ? 0 : volume->second;
 }
 
 void SoundController::FadeSoundTo(const std::string& sound, double volume, double seconds) {
-  if (!me->effects_.contains(sound)) return;
+  if (!me->cachedChannel_.contains(sound)) return;
   me->Fade(GetSoundVolume(sound), volume, seconds,
            [sound](double now) { SetSoundVolume(sound, now); });
   me->effectFade_ = {sound, volume};
@@ -118,7 +119,8 @@ void SoundController::StopAllLoopingSounds() {
 
 void SoundController::Clear() {
   StopAllSounds();
-  me->effects_.clear();
+  me->cachedChannel_.clear();
+  me->cachedSoundVolumes_.clear();
 }
 
 void SoundController::SetGlobalVolume(double factor) {

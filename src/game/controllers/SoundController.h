@@ -58,10 +58,6 @@ class SoundController : public Object {
   static void SetSoundData(const platform::Value& record);
 
  private:
-  struct Effect {
-    platform::SoundChannel channel;
-    double volume;
-  };
   struct Loop {
     std::string soundClsString;
     platform::SoundChannel channel;
@@ -84,7 +80,9 @@ class SoundController : public Object {
   std::string currentMusicStr_;
   std::optional<platform::SoundChannel> currentMusicChannel_;
 
-  std::map<std::string, Effect> effects_;
+  // Both by sound: its latest channel, and its volume as last set, before the global factor.
+  std::map<std::string, platform::SoundChannel> cachedChannel_;
+  std::map<std::string, double> cachedSoundVolumes_;
   std::set<std::string> soundsPlaying_;
   std::vector<Loop> loopingSoundsPlaying_;
   double fadeProgress_ = 0;
