@@ -424,7 +424,7 @@ void LevelFunctions::PlaySound(const std::string& sound, double volume, bool loo
 void LevelFunctions::StopSound(const std::string& sound) { SoundController::StopSound(sound); }
 
 void LevelFunctions::PlayRandomSound(const std::vector<std::string>& sounds) {
-  PlaySound(Helper::choose(sounds));
+  if (!sounds.empty()) PlaySound(Helper::choose(sounds));
 }
 
 }  // namespace game

@@ -127,10 +127,8 @@ void Main::AddSideFrames() {
 }
 
 void Main::Listen() {
-  Callback::register_(CallbackEvent::overlayFadeStart, *this, [this](double alpha) {
-    fadingUp_ = alpha == 1;
-    UpdateInput();
-  });
+  Callback::register_(CallbackEvent::overlayFadeStart, *this,
+                      [this](double alpha) { fadeStart(alpha); });
   Callback::register_(CallbackEvent::createdLevel, *this, [this] { CreatedLevel(); });
   Callback::register_(CallbackEvent::CompletedLevel, *this, [this](int n) { CompletedLevel(n); });
 
@@ -138,7 +136,7 @@ void Main::Listen() {
   TheStage().keyDown.Connect(*this, [this](platform::KeyCode key) {
     if (gameStarted && key == platform::key::kEscape) MenuButtons::me->NotifyEscPressed();
   });
-  TheStage().exiting.Connect(*this, [] { Callback::execute(CallbackEvent::CloseApplication); });
+  TheStage().exiting.Connect(*this, [this] { closeApplication(); });
   if (!MOBILE) TheStage().resized.Connect(*this, [this] { scaleContent(); });
 }
 
@@ -195,6 +193,13 @@ void Main::Update() {
   lastGetTimer_ = NowMilliseconds();
   ++frame;
 }
+
+void Main::fadeStart(double alpha) {
+  fadingUp_ = alpha == 1;
+  UpdateInput();
+}
+
+void Main::closeApplication() { Callback::execute(CallbackEvent::CloseApplication); }
 
 void Main::UpdateInput() { SetTakesInput(gameStarted && !fadingUp_); }
 

@@ -91,6 +91,9 @@ class Main : public Container {
   void CreatedLevel();
   void CompletedLevel(int n);
   void PlaceSideFrames();
+  // No input while the screen is being covered.
+  void fadeStart(double alpha);
+  void closeApplication();
   void UpdateInput();
 
   MeScope<Main> scope_{this};

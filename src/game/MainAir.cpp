@@ -35,9 +35,7 @@ void MainAir::added() {
 void MainAir::InitedMain() {
   adapter_->Init();
   camera_->Init();
-  TheStage().clicked.Connect(*this, [](const PointerEvent& click) {
-    Callback::execute(CallbackEvent::didTap, click.position);
-  });
+  TheStage().clicked.Connect(*this, [this](const PointerEvent& click) { clickAnywhere(click); });
   TheStage().activated.Connect(*this, [this] { onAppActivated(); });
   TheStage().deactivated.Connect(*this, [this] { onAppDeactivated(); });
   onAppActivated();  // the first activation came while the logo showed
@@ -60,6 +58,10 @@ void MainAir::SetUpReviews() {
 bool MainAir::TryRatingRequest() {
   platform::Reviews& store = TheDevice().Store();
   return store.IsSupported() && store.Request();
+}
+
+void MainAir::clickAnywhere(const PointerEvent& click) {
+  Callback::execute(CallbackEvent::didTap, click.position);
 }
 
 void MainAir::onAppActivated() {

@@ -24,6 +24,7 @@ class MainAir : public Container {
   void added();
   void InitedMain();
   void SetUpReviews();
+  void clickAnywhere(const PointerEvent& click);
   void onAppActivated();
   void onAppDeactivated();
 

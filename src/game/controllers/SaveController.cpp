@@ -15,8 +15,6 @@
 #include "game/tools/SaveLoader.h"
 #include "game/tools/Settings.h"
 #include "platform/Device.h"
-#include "platform/storage/Amf3.h"
-#include "platform/storage/Files.h"
 
 namespace game {
 namespace {
@@ -109,9 +107,7 @@ void SaveController::SaveGame(const std::string& key, const std::string& fileNam
   if (!Levels().IsGardenRunning() || Levels().IsPopupOpen()) return;
   const platform::Value record = Capture(*Levels().currentLevel, me->tracker_).ToValue();
   SaveLoader::SetData(key, record);
-  if (!fileName.empty()) {
-    platform::ReplaceFile(SaveFolder() + fileName + ".sav", platform::EncodeAmf3(record));
-  }
+  if (!fileName.empty()) Helper::saveToFile(SaveFolder() + fileName + ".sav", record);
   Helper::Trace("SAVED");
 }
 

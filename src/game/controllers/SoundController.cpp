@@ -17,6 +17,13 @@ using platform::Value;
 
 platform::Audio& Speakers() { return TheDevice().Speakers(); }
 
+std::shared_ptr<const platform::SoundAsset> Find(const std::string& sound) {
+  auto asset = Classes().FindSound(sound);
+  // Reported rather than thrown: the story should go on without it.
+  if (!asset) TheDevice().ReportFailure("no sound is named " + sound);
+  return asset;
+}
+
 }  // namespace
 
 SoundController::SoundController() {
@@ -35,7 +42,8 @@ void SoundController::PlayMusic(const std::string& music) {
     me->bgMusicMuted_ = false;
   }
   if (me->currentMusicStr_.empty()) return;
-  me->currentMusicChannel_ = me->Start(me->currentMusicStr_, me->musicVolume_, true);
+  const auto asset = Find(me->currentMusicStr_);
+  me->currentMusicChannel_ = asset ? me->Start(asset, me->musicVolume_, true) : std::nullopt;
 }
 
 void SoundController::StopMusic() {
@@ -60,16 +68,19 @@ void SoundController::MuteMusic(bool mute, double seconds) {
 }
 
 void SoundController::PlaySound(const std::string& sound, double volume, bool loop) {
-  const std::optional<SoundChannel> channel = me->Start(sound, volume, loop);
+  const auto asset = Find(sound);
+  if (!asset) return;
+  const std::optional<SoundChannel> channel = me->Start(asset, volume, loop);
   if (!channel) return Helper::Trace("PLAYING TOO MANY SOUNDS");
-  me->effects_[sound] = {*channel, volume};
+  me->cachedChannel_[sound] = *channel;
+  me->cachedSoundVolumes_[sound] = volume;
   me->soundsPlaying_.insert(sound);
   if (loop) me->loopingSoundsPlaying_.push_back({sound, *channel});
 }
 
 void SoundController::StopSound(const std::string& sound) {
-  if (const auto effect = me->effects_.find(sound); effect != me->effects_.end()) {
-    Speakers().Stop(effect->second.channel);
+  if (const auto channel = me->cachedChannel_.find(sound); channel != me->cachedChannel_.end()) {
+    Speakers().Stop(channel->second);
   }
   me->soundsPlaying_.erase(sound);
   // An older playing is left to end by itself, but a loop never would.
@@ -80,19 +91,19 @@ void SoundController::StopSound(const std::string& sound) {
 }
 
 void SoundController::SetSoundVolume(const std::string& sound, double volume) {
-  const auto effect = me->effects_.find(sound);
-  if (effect == me->effects_.end()) return;
-  effect->second.volume = volume;
-  Speakers().SetVolume(effect->second.channel, volume * me->globalVolume_);
+  const auto channel = me->cachedChannel_.find(sound);
+  if (channel == me->cachedChannel_.end()) return;
+  me->cachedSoundVolumes_[sound] = volume;
+  Speakers().SetVolume(channel->second, volume * me->globalVolume_);
 }
 
 double SoundController::GetSoundVolume(const std::string& sound) {
-  const auto effect = me->effects_.find(sound);
-  return effect == me->effects_.end() ? 0 : effect->second.volume;
+  const auto volume = me->cachedSoundVolumes_.find(sound);
+  return volume == me->cachedSoundVolumes_.end() ? 0 : volume->second;
 }
 
 void SoundController::FadeSoundTo(const std::string& sound, double volume, double seconds) {
-  if (!me->effects_.contains(sound)) return;
+  if (!me->cachedChannel_.contains(sound)) return;
   me->Fade(GetSoundVolume(sound), volume, seconds,
            [sound](double now) { SetSoundVolume(sound, now); });
   me->effectFade_ = {sound, volume};
@@ -108,7 +119,8 @@ void SoundController::StopAllLoopingSounds() {
 
 void SoundController::Clear() {
   StopAllSounds();
-  me->effects_.clear();
+  me->cachedChannel_.clear();
+  me->cachedSoundVolumes_.clear();
 }
 
 void SoundController::SetGlobalVolume(double factor) {
@@ -144,13 +156,9 @@ void SoundController::SetSoundData(const Value& record) {
   if (music["muted"].Flag()) MuteMusic(true, 0);
 }
 
-std::optional<SoundChannel> SoundController::Start(const std::string& sound, double volume,
-                                                   bool loop) {
-  auto asset = Classes().FindSound(sound);
-  if (asset) return Speakers().Play(std::move(asset), volume * globalVolume_, loop);
-  // Reported rather than thrown: the story should go on without it.
-  TheDevice().ReportFailure("no sound is named " + sound);
-  return std::nullopt;
+std::optional<SoundChannel> SoundController::Start(
+    std::shared_ptr<const platform::SoundAsset> asset, double volume, bool loop) {
+  return Speakers().Play(std::move(asset), volume * globalVolume_, loop);
 }
 
 void SoundController::Fade(double from, double to, double seconds,

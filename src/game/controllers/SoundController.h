@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,10 +58,6 @@ class SoundController : public Object {
   static void SetSoundData(const platform::Value& record);
 
  private:
-  struct Effect {
-    platform::SoundChannel channel;
-    double volume;
-  };
   struct Loop {
     std::string soundClsString;
     platform::SoundChannel channel;
@@ -70,7 +67,8 @@ class SoundController : public Object {
     double target;
   };
 
-  std::optional<platform::SoundChannel> Start(const std::string& sound, double volume, bool loop);
+  std::optional<platform::SoundChannel> Start(std::shared_ptr<const platform::SoundAsset> asset,
+                                              double volume, bool loop);
   void Fade(double from, double to, double seconds, std::function<void(double)> apply);
   void StopFade();
   void MoveMusicTo(double volume, double seconds);
@@ -82,7 +80,9 @@ class SoundController : public Object {
   std::string currentMusicStr_;
   std::optional<platform::SoundChannel> currentMusicChannel_;
 
-  std::map<std::string, Effect> effects_;
+  // Both by sound: its latest channel, and its volume as last set, before the global factor.
+  std::map<std::string, platform::SoundChannel> cachedChannel_;
+  std::map<std::string, double> cachedSoundVolumes_;
   std::set<std::string> soundsPlaying_;
   std::vector<Loop> loopingSoundsPlaying_;
   double fadeProgress_ = 0;

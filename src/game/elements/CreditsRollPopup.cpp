@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr double kScrollSpeed = 1.6;  // units per display frame
+constexpr double defScrollSpeed = 1.6;  // units per display frame
 constexpr double kHurry = 8;
 constexpr double kBelowScreen = 6;
 constexpr double kCloseButtonInset = 100;  // pixels
@@ -28,7 +28,7 @@ void FadeAndRemove(const Handle<Node>& node, double seconds) {
 
 }  // namespace
 
-CreditsRollPopup::CreditsRollPopup() : Popup("PopupCredits"), scrollSpeed_(kScrollSpeed) {
+CreditsRollPopup::CreditsRollPopup() : Popup("PopupCredits"), scrollSpeed_(defScrollSpeed) {
   canClickOut = false;
   onCloseCallbackUser = [this] { FadeAway(); };
 }
@@ -55,13 +55,18 @@ void CreditsRollPopup::StartRolling(bool inMenu) {
   credits->SetAlpha(0);
   Animate(credits, kSheetFadeSeconds).Alpha(1).Delay(kSheetDelay).Ease(ease::QuadIn);
 
-  TheStage().pressed.Connect(rolling_, [this](const PointerEvent& press) {
-    if (closeButton->IsVisible() && closeButton->GlobalBounds().Contains(press.position)) return;
-    scrollSpeed_ = kHurry * kScrollSpeed;
-  });
-  TheStage().released.Connect(rolling_, [this] { scrollSpeed_ = kScrollSpeed; });
+  TheStage().pressed.Connect(rolling_, [this](const PointerEvent& press) { mouseDown(press); });
+  TheStage().released.Connect(rolling_, [this] { mouseUp(); });
   EveryFrame(rolling_, [this] { scrollUpdate(); });
 }
+
+// Pressing the close button must not hurry the roll it closes.
+void CreditsRollPopup::mouseDown(const PointerEvent& press) {
+  if (closeButton->IsVisible() && closeButton->GlobalBounds().Contains(press.position)) return;
+  scrollSpeed_ = kHurry * defScrollSpeed;
+}
+
+void CreditsRollPopup::mouseUp() { scrollSpeed_ = defScrollSpeed; }
 
 void CreditsRollPopup::setCloseButtonPos() {
   closeButton->SetPosition({Main::rectDevice.width - kCloseButtonInset, kCloseButtonInset});

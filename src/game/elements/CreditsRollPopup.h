@@ -16,6 +16,8 @@ class CreditsRollPopup : public Popup {
  private:
   void StartRolling(bool inMenu);
   void setCloseButtonPos();
+  void mouseDown(const PointerEvent& press);
+  void mouseUp();
   void scrollUpdate();
   void FadeAway();
 

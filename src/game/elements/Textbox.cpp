@@ -78,14 +78,14 @@ void Textbox::Rebuild() {
   FitBackground({width, backgroundFrame == kSquareFrame ? width : height});
 
   // The letters' middle is the box's origin.
-  const Rect shown = ink.Inflated(kInkFringe);
   if (textAsBitmap) {
-    bitmap_->SetPicture(platform::Snapshot(textField, shown, FaceDensity()));
+    bitmap_->SetPicture(
+        Helper::CreateBitmapdataFromTextfield(textField, FaceDensity(), kInkFringe));
     bitmap_->SetPosition(ink.Center() * -1);
   } else {
     textField->SetPosition(ink.Center() * -1);
     // The field is far larger than its text; this keeps the rest out of the box's bounds.
-    textField->SetMask(platform::Mask{shown});
+    textField->SetMask(platform::Mask{ink.Inflated(kInkFringe)});
   }
   if (RebuildDoneCallback) RebuildDoneCallback();
 }

@@ -1,6 +1,5 @@
 #include "game/snapshot/ClipStates.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "game/LevelFunctions.h"
@@ -37,8 +36,7 @@ void NoteChildren(const LevelFunctions& level, const Container& parent, const st
 
 Node* ChildOf(const Container& parent, const std::string& part) {
   std::size_t index = 0;
-  const char* end = part.data() + part.size();
-  if (std::from_chars(part.data(), end, index).ptr != end) return parent.FindChild(part);
+  if (!Helper::IsNumber(part, index)) return parent.FindChild(part);
   return index < parent.Children().size() ? parent.Children()[index] : nullptr;
 }
 

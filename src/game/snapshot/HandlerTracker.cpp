@@ -70,7 +70,7 @@ void HandlerTracker::Add(const Registration& registration) {
                 .owned = IsOwnedByLevel(registration)};
   if (link.type == HandlerType::kOnSecondsPassed) {
     record.timer = level.GetLastTimer();
-    record.timerLength = record.timer.lock()->end;
+    if (const auto timer = record.timer.lock()) record.timerLength = timer->end;
   }
   storedCallbackData_.push_back(std::move(record));
 }

@@ -1,7 +1,6 @@
 #include "game/snapshot/Replay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ranges>
 
 #include "game/LevelFunctions.h"
@@ -26,8 +25,7 @@ int ArmedFrame(const Link& link, const Clip& clip) {
   const std::string prefix = clip.Name() + "#";
   if (link.type != HandlerType::kOnReachedEndOfAnimation || !link.id.starts_with(prefix)) return 0;
   int frame = 0;
-  const char* end = link.id.data() + link.id.size();
-  return std::from_chars(link.id.data() + prefix.size(), end, frame).ptr == end ? frame : 0;
+  return Helper::IsNumber(std::string_view(link.id).substr(prefix.size()), frame) ? frame : 0;
 }
 
 }  // namespace

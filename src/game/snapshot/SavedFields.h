@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -14,10 +15,12 @@ class SavedFields {
   using Field = std::variant<bool, int, double, std::string, std::vector<int>>;
   using Map = std::map<std::string, Field>;
 
-  // The reference is good for as long as this object lives.
+  // The reference is good for as long as this object lives. A name may be given only once.
   template <class T>
   T& Add(std::string name, T initial) {
-    return std::get<T>(fields_[std::move(name)] = std::move(initial));
+    const auto [field, added] = fields_.try_emplace(std::move(name), std::move(initial));
+    if (!added) throw std::logic_error("a saved field is named " + field->first + " twice");
+    return std::get<T>(field->second);
   }
   const Map& All() const { return fields_; }
   // Every field keeps its type, and so its address.

@@ -8,6 +8,9 @@
 
 #include "game/Main.h"
 #include "platform/Device.h"
+#include "platform/display/Bitmap.h"
+#include "platform/storage/Amf3.h"
+#include "platform/storage/Files.h"
 #include "platform/text/TextField.h"
 
 namespace game {
@@ -85,6 +88,21 @@ void Helper::FunctionForMeAndAllDOChildren(Container& container,
 }
 
 Rect Helper::GetExactBoundsFromTextfield(const TextField& field) { return field.InkBounds(); }
+
+platform::Picture Helper::CreateBitmapdataFromTextfield(const TextField& field, double density,
+                                                        double fringe) {
+  return platform::Snapshot(field, GetExactBoundsFromTextfield(field).Inflated(fringe), density);
+}
+
+void Helper::saveToFile(const std::string& file, const platform::Value& value) {
+  platform::ReplaceFile(file, platform::EncodeAmf3(value));
+}
+
+std::optional<platform::Value> Helper::loadFromFile(const std::string& file) {
+  const auto bytes = platform::ReadFile(file);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return platform::DecodeAmf3(*bytes);
+}
 
 std::string Helper::FirstLetterUpperCase(std::string text) {
   for (size_t i = 0; i < text.size(); ++i) {

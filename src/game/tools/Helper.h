@@ -1,12 +1,17 @@
 // Small functions that many classes share.
 #pragma once
 
+#include <charconv>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "game/Platform.h"
+#include "platform/display/Image.h"
+#include "platform/storage/Value.h"
 
 namespace game {
 
@@ -49,6 +54,14 @@ class Helper {
 
   static void SetTimer(Object& owner, double seconds, Handler<> callback);
 
+  // Whether the whole text is a number in digits that fits `number`, which then holds it.
+  template <class Number>
+  static bool IsNumber(std::string_view text, Number& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc{} && stop == end;
+  }
+
   // Visits the clip and the clips below it. A visitor that returns true is spared that clip's
   // children and its remaining siblings.
   static void FunctionForMeAndAllMCChildren(Clip& clip, const std::function<bool(Clip&)>& visitor);
@@ -58,7 +71,14 @@ class Helper {
 
   // The tight bounds of the letters, in the field's own space.
   static Rect GetExactBoundsFromTextfield(const TextField& field);
+  // The letters drawn into a picture cropped to those bounds, widened by `fringe` on every side.
+  static platform::Picture CreateBitmapdataFromTextfield(const TextField& field, double density,
+                                                         double fringe);
   static std::string FirstLetterUpperCase(std::string text);
+
+  // One encoded value a file; none when the file is missing or empty. Both throw on failure.
+  static void saveToFile(const std::string& file, const platform::Value& value);
+  static std::optional<platform::Value> loadFromFile(const std::string& file);
 
   // Writes a line to the developer console, which is standard error in developer mode.
   static void Trace(std::string_view line);

@@ -60,8 +60,8 @@ LanguageClass::LanguageClass() {
   RegisterFonts();
   changeLanguage("English");
   changeLanguageByShort(TheDevice().Facts().language);
-  if (const std::string* document = Classes().FindDocument(kEmbeddedDocument)) {
-    fillTranslation(*document);
+  if (const std::string* translationsXML = Classes().FindDocument(kEmbeddedDocument)) {
+    fillTranslation(*translationsXML);
   }
   FetchUpdate();
 }

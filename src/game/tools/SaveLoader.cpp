@@ -6,7 +6,6 @@
 
 #include "game/tools/Helper.h"
 #include "platform/Device.h"
-#include "platform/storage/Amf3.h"
 #include "platform/storage/Files.h"
 
 namespace game {
@@ -26,11 +25,9 @@ void Attempt(F work) {
   }
 }
 
-Value::Record Decode(const platform::Bytes& bytes) {
-  if (bytes.empty()) return {};
-  const Value store = platform::DecodeAmf3(bytes);
-  if (!store.If<Value::Record>()) throw std::runtime_error("it holds no saved game");
-  return store.Members();
+Value::Record StoreOf(const Value& stored) {
+  if (!stored.If<Value::Record>()) throw std::runtime_error("it holds no saved game");
+  return stored.Members();
 }
 
 }  // namespace
@@ -74,8 +71,8 @@ void SaveLoader::Load() {
   file_ = StoreFile(TheDevice().Facts());
   data_.clear();
   try {
-    if (const auto bytes = platform::ReadFile(file_)) {
-      data_ = Decode(*bytes);
+    if (const auto stored = Helper::loadFromFile(file_)) {
+      data_ = StoreOf(*stored);
     } else if (SAVE_TO_FILE) {
       Attempt([this] { platform::ReplaceFile(file_, {}); });
     }
@@ -99,7 +96,7 @@ void SaveLoader::Save() {
 
 void SaveLoader::Write() {
   SetUnreadableFileAside();
-  platform::ReplaceFile(file_, platform::EncodeAmf3(data_));
+  Helper::saveToFile(file_, data_);
 }
 
 void SaveLoader::SetUnreadableFileAside() {

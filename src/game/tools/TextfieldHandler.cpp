@@ -23,9 +23,11 @@ struct Entry {
 
 std::vector<Entry> elementInfo;
 
-void Add(Node& element, const std::string& key) {
+// Only appends: a change of language may be walking the list when a rebuild adds to it.
+void Add(Node& element, const std::string& key) { elementInfo.push_back({element, key}); }
+
+void DropExpired() {
   std::erase_if(elementInfo, [](const Entry& entry) { return !entry.element; });
-  elementInfo.push_back({element, key});
 }
 
 void Refill(TextField& field, const std::string& key) {
@@ -34,6 +36,7 @@ void Refill(TextField& field, const std::string& key) {
 }
 
 void ChangedLanguage(const std::string& code) {
+  DropExpired();
   // By position: a text box that is rebuilt calls back into its owner, which may add to the list.
   for (size_t i = 0; i < elementInfo.size(); ++i) {
     Entry& entry = elementInfo[i];

@@ -82,5 +82,19 @@ TEST_F(SoundTest, ARecordHoldsTheMusicAsItIsAndLoopsAsTheirFadesWillLeaveThem) {
   EXPECT_EQ(Heard(), (Volumes{{"tune", 0.25}, {"wind", 0.2}}));
 }
 
+TEST_F(SoundTest, OnlyBusyChannelsAreCalledTooManySounds) {
+  Main::DEBUG = true;
+  testing::internal::CaptureStderr();
+  Sound::PlaySound("nothing");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(game->Device().Recorded().failures,
+              testing::ElementsAre("no sound is named nothing"));
+
+  testing::internal::CaptureStderr();
+  for (int i = 0; i <= platform::Audio::kChannels; ++i) Sound::PlaySound("wind");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("PLAYING TOO MANY SOUNDS"));
+}
+
 }  // namespace
 }  // namespace game

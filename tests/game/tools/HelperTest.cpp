@@ -24,6 +24,17 @@ TEST(Helper, RangesAreLimitedOnlyWhenAsked) {
   EXPECT_EQ(Helper::range(0, 10, 10, 0, -10, true), 10);
 }
 
+// Paths and frame ids in a snapshot are read this way, so a text that is only partly a number, or
+// one too large, must not pass for one.
+TEST(Helper, OnlyAWholeNumberThatFitsIsANumber) {
+  const std::pair<const char*, int> cases[] = {
+      {"12", 12}, {"0", 0}, {"", -1}, {"12a", -1}, {"a12", -1}, {" 12", -1}, {"99999999999", -1}};
+  for (const auto& [text, expected] : cases) {
+    int number = 0;
+    EXPECT_EQ(Helper::IsNumber(text, number) ? number : -1, expected) << '"' << text << '"';
+  }
+}
+
 TEST(DeviceCapabilities, ATabletIsLargeEnoughBothWays) {
   const std::pair<platform::Size, bool> cases[] = {
       {{350, 500}, true}, {{800, 500}, true}, {{350, 490}, false}, {{900, 340}, false}};

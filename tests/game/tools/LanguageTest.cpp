@@ -1,4 +1,5 @@
 #include "game/GameTest.h"
+#include "game/elements/Textbox.h"
 #include "game/tools/LanguageClass.h"
 #include "game/tools/TextfieldHandler.h"
 #include "platform/storage/Xml.h"
@@ -56,6 +57,25 @@ TEST_F(LanguageTest, AChangeRefillsBoundFields) {
   Callback::execute(CallbackEvent::destroyedLevel);
   Choose("nl");
   EXPECT_EQ(field.Text(), "Pembo");
+}
+
+// A text box's rebuild may bind a new field while a change walks the bound ones; a field that is
+// gone and went before it must not make that walk lose its place.
+TEST_F(LanguageTest, AFieldBoundDuringAChangeLeavesNoneUnfilled) {
+  Play("until title");
+  LanguageClass::me->fillTranslation(kDocument);
+  TextfieldHandler::SetTextfieldTranslation(Make<TextField>(), "cat");
+  auto& box = TheStage().Add<Textbox>(TextboxStyle{});
+  TextfieldHandler::AddTextElement(box, "cat");
+  box.RebuildDoneCallback = [] {
+    TextfieldHandler::SetTextfieldTranslation(TheStage().Add<TextField>(), "cat");
+  };
+  auto& last = TheStage().Add<TextField>();
+  TextfieldHandler::SetTextfieldTranslation(last, "cat");
+  Play("wait 0.1");
+
+  Choose("nl");
+  EXPECT_EQ(last.Text(), "kat\nje");
 }
 
 TEST_F(LanguageTest, OnlyAGoodDocumentFromATrustedHostUpdatesTheTable) {
