@@ -47,7 +47,8 @@ Textbox::Textbox(const TextboxStyle& style)
   SetTakesInput(false);
   textBoxBg->GotoAndStop(backgroundFrame);
   Flags(textBoxBg).ignoreCustomPlayback = true;
-  growth_ = {textBoxBg->Width() / textField->Width(), textBoxBg->Height() / textField->Height()};
+  tfDimensions_ = {textField->Width(), textField->Height()};
+  origDimensions_ = {textBoxBg->Width(), textBoxBg->Height()};
 
   if (style.textSize != TextboxStyle::kDrawnSize) {
     platform::TextFormat format = textField->Format();
@@ -72,9 +73,10 @@ Textbox::~Textbox() = default;
 void Textbox::Rebuild() {
   const double margin = textField->Format().size * kMarginPerPoint;
   const Rect ink = Helper::GetExactBoundsFromTextfield(textField);
-  const double width = (ink.width + 2 * margin) * growth_.x;
-  const double height = textAsBitmap ? GetStaticHeightFor(textField->Format()) + 2 * margin
-                                     : (ink.height + 2 * margin) * growth_.y;
+  const double width = (ink.width + 2 * margin) / tfDimensions_.x * origDimensions_.x;
+  const double height = textAsBitmap
+                            ? GetStaticHeightFor(textField->Format()) + 2 * margin
+                            : (ink.height + 2 * margin) / tfDimensions_.y * origDimensions_.y;
   FitBackground({width, backgroundFrame == kSquareFrame ? width : height});
 
   // The letters' middle is the box's origin.

@@ -32,7 +32,9 @@ class Textbox : public Clip {
   void FitBackground(Point size);
 
   Container& textAndBgHolder_;
-  Point growth_;  // the background's drawn size over the field's
+  // As drawn: the background keeps the proportions to the text that it had to the field.
+  Point tfDimensions_;
+  Point origDimensions_;
   Handle<Shape> plainBackground_;
   Handle<Bitmap> bitmap_;
 };

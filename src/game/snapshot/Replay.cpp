@@ -147,7 +147,7 @@ void Replay::CloseEndedRuns() {
 
 void Replay::WindTimerOn(const Registration& installed) {
   if (installed.type != HandlerType::kOnSecondsPassed) return;
-  installed.scene->GetLastTimer().lock()->start -= timerPosition_;
+  if (const auto timer = installed.scene->GetLastTimer().lock()) timer->start -= timerPosition_;
 }
 
 const Link* Replay::WantedBy(const RegistrationEntry& entry) const {
