@@ -348,7 +348,7 @@ void LevelFunctions::OpenPopupOnClick(Node& button, std::string popupClass,
   };
   OnClick(
       button, open,
-      {.deactivateAfterClick = false, .isActiveCheck = options.isActiveCheck, .opensPopup = true});
+      {.deactivateAfterClick = false, .isActiveCheck = options.isActiveCheck, .popupHack = true});
 }
 
 void LevelFunctions::OpenPopupOnClickButton(Clip& button, std::string popupClass,

@@ -68,7 +68,7 @@ void HotSpot::Install(const RegistrationPtr& registration, const ClickOptions& o
   removeOnClick();
   registration_ = registration;
   isActiveCheck_ = options.isActiveCheck;
-  opensPopup_ = options.opensPopup;
+  popupHack_ = options.popupHack;
 
   Node& button = registration->clip;
   button.SetVisible(true);
@@ -100,7 +100,7 @@ void HotSpot::updateCheck() {
 void HotSpot::Click() {
   if (!AcceptsClick()) return;
   const RegistrationPtr registration = registration_;
-  if (opensPopup_) Callback::execute(CallbackEvent::preOpenPopup, registration->scene);
+  if (popupHack_) Callback::execute(CallbackEvent::preOpenPopup, registration->scene);
   registration->scene->RunRegistration(registration);
   Callback::execute(CallbackEvent::clickedSomething, registration->clip);
 }

@@ -30,7 +30,7 @@ class HotSpot : public Object {
   Connection callbackClick_;
   Connection callbackUpdate_;  // runs updateCheck on every display frame
   ActiveCheck isActiveCheck_;
-  bool opensPopup_ = false;
+  bool popupHack_ = false;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ struct ClickOptions {
   bool deactivateAfterClick = true;
   ActiveCheck isActiveCheck;
   bool addVisual = false;
-  bool opensPopup = false;  // the bus then hears of the click beforehand
+  bool popupHack = false;  // it opens a popup, so the bus hears of the click beforehand
 };
 
 inline const ClickOptions kRepeatable{.deactivateAfterClick = false};

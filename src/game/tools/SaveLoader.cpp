@@ -41,7 +41,10 @@ void SaveLoader::SetSaveName(const std::string& name) {
 std::string SaveLoader::getBaseFile() { return TheDevice().Facts().documentsFolder; }
 
 std::string SaveLoader::StoreFile(const platform::DeviceFacts& device) {
-  if (SAVE_TO_FILE) return device.documentsFolder + "/" + savePath;
+  if (SAVE_TO_FILE) {
+    const std::string& basePath = device.documentsFolder;
+    return basePath + "/" + savePath;
+  }
   std::string name = saveName;
   std::erase(name, ' ');
   return device.storageFolder + "/" + name + ".sav";
