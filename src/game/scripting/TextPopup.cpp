@@ -21,12 +21,24 @@ constexpr double kSpareHeight = 5;
 
 bool TipIsHeeded() { return SaveLoader::GetData(kTipHeededKey).Flag(); }
 
-Tween FadeOut(const Handle<Textbox>& tip, double seconds) {
+// The one reading tip that is up or on its way up. Every text hot spot shares it, so a close-up
+// with several of them shows one tip, and opening any of their texts takes it away.
+Handle<Textbox>& TipShown() {
+  static Handle<Textbox> tip;
+  return tip;
+}
+
+void Forget(const Handle<Textbox>& tip) {
+  if (TipShown() == tip) TipShown() = nullptr;
+}
+
+Tween TakeDown(const Handle<Textbox>& tip, double seconds) {
+  Forget(tip);
   StopTweens(tip);
   return Animate(tip, seconds).Alpha(0).Then([tip] { tip->RemoveFromParent(); });
 }
 
-Handle<Textbox> ShowReadingTip(LevelFunctions& scene) {
+void ShowReadingTip(LevelFunctions& scene) {
   const Handle<Textbox> tip = scene.CreateTextbox("click_to_read", {.textAsBitmap = false});
   GraphicsController::popups->AddChild(tip);
   tip->SetPosition({Main::WIDTH / 2, kTipY + kTipRise});
@@ -34,9 +46,12 @@ Handle<Textbox> ShowReadingTip(LevelFunctions& scene) {
   Animate(tip, 0.8).Y(kTipY).Alpha(1).Delay(1.4);
 
   Callback::registerOnce(CallbackEvent::closedPopup, *tip,
-                         [tip] { FadeOut(tip, 0.15).Y(tip->Y() + kTipDrop); });
-  scene.removedFromStage.Connect(*tip, [tip] { tip->RemoveFromParent(); });
-  return tip;
+                         [tip] { TakeDown(tip, 0.15).Y(tip->Y() + kTipDrop); });
+  scene.removedFromStage.Connect(*tip, [tip] {
+    Forget(tip);
+    tip->RemoveFromParent();
+  });
+  TipShown() = tip;
 }
 
 void PlaceText(TextField& field) {
@@ -66,12 +81,10 @@ void ShowText(Popup& popup, const std::string& key) {
 }  // namespace
 
 void RegisterTextPopup(LevelFunctions& scene, Node& button, std::string key) {
-  const Handle<Textbox> tip = TipIsHeeded() ? nullptr : ShowReadingTip(scene);
-  const auto onOpen = [tip, key = std::move(key)](Popup& popup) {
-    if (!TipIsHeeded()) {
-      SaveLoader::SetData(kTipHeededKey, true);
-      if (tip) FadeOut(tip, 1).Scale(1.5);
-    }
+  if (!TipIsHeeded() && !TipShown()) ShowReadingTip(scene);
+  const auto onOpen = [key = std::move(key)](Popup& popup) {
+    if (!TipIsHeeded()) SaveLoader::SetData(kTipHeededKey, true);
+    if (const Handle<Textbox> tip = TipShown()) TakeDown(tip, 1).Scale(1.5);
     ShowText(popup, key);
   };
   scene.OpenPopupOnClick(

@@ -96,16 +96,54 @@ TEST_F(Popups, TheTextPopupShowsItsTipOnceAndClosesOnAnyClick) {
   scene->OpenTextPopupOnClick(Bell(), "short");
   scene->OpenTextPopupOnClick(Door(), "two\\nlines");
   const auto tips = [] { return GraphicsController::popups->ChildrenOfType<Textbox>().size(); };
-  EXPECT_EQ(tips(), 2);
+  EXPECT_EQ(tips(), 1);
   const auto alignment = [this] {
     return scene->GetTopPopup()->Get<TextField>("textfield").Format().align;
   };
 
   Play("tap bell\nwait 1.1\nexpect saved clickedTextAfterTip true");
+  EXPECT_EQ(tips(), 0);
   EXPECT_EQ(alignment(), platform::TextAlign::kCenter);
   Play("click 642 422\nexpect not popup\ntap door\nwait 0.5");
   EXPECT_EQ(alignment(), platform::TextAlign::kLeft);
   scene->OpenTextPopupOnClick(Bell(), "short");
+  EXPECT_EQ(tips(), 0);
+}
+
+TEST_F(Popups, ACloseUpWithTwoTextsShowsOneTipThatEitherTextTakesAway) {
+  const auto tips = [] { return GraphicsController::popups->ChildrenOfType<Textbox>(); };
+  scene->OpenPopupOnClick(Bell(), "popupnotice", {.onOpenCallback = [this](Popup& notice) {
+                            scene->OpenTextPopupOnClick(notice.Get<Button>("left"), "short");
+                            scene->OpenTextPopupOnClick(notice.Get<Button>("right"), "long");
+                          }});
+  Play("tap bell\nwait 1.5");
+  ASSERT_EQ(tips().size(), 1);
+  const Handle<Textbox> tip = tips().front();
+  scene->OpenTextPopupOnClick(Door(), "later");
+  EXPECT_EQ(tips().size(), 1);
+
+  Play("tap right\nwait 0.5");
+  EXPECT_GT(tip->ScaleX(), 1);
+  EXPECT_LT(tip->Alpha(), 1);
+  Play("wait 0.6\nexpect popup popuptext");
+  EXPECT_TRUE(tips().empty());
+  EXPECT_FALSE(tip);
+
+  // Once a text has been read, a close-up shows no tip again.
+  Play("click 642 422\nexpect popup popupnotice\nclick 100 780\nwait 1\ntap bell\nwait 2");
+  EXPECT_TRUE(tips().empty());
+}
+
+TEST_F(Popups, ATipTakenDownByAClosingPopupComesBackOnceForTheNextText) {
+  const auto tips = [] { return GraphicsController::popups->ChildrenOfType<Textbox>().size(); };
+  scene->OpenTextPopupOnClick(Bell(), "short");
+  scene->OpenPopup("popupcard");
+  Play("wait 1\nclick 100 780\nwait 0.3");
+  EXPECT_EQ(tips(), 0);
+  scene->OpenTextPopupOnClick(Door(), "two\\nlines");
+  scene->OpenTextPopupOnClick(Bell(), "short");
+  EXPECT_EQ(tips(), 1);
+  Play("tap door\nwait 1.1\nexpect saved clickedTextAfterTip true");
   EXPECT_EQ(tips(), 0);
 }
 
