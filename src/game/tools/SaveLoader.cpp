@@ -73,6 +73,7 @@ void SaveLoader::Clear() {
 void SaveLoader::Load() {
   file_ = StoreFile(TheDevice().Facts());
   data_.clear();
+  RemoveAbandonedDrafts();
   try {
     if (const auto stored = Helper::loadFromFile(file_)) {
       data_ = StoreOf(*stored);
@@ -94,6 +95,17 @@ void SaveLoader::Save() {
     for (const double seconds : kRetrySeconds) {
       Helper::SetTimer(*this, seconds, [this] { Attempt([this] { Write(); }); });
     }
+  }
+}
+
+// A copy of the game that was killed while it saved leaves its draft beside the store.
+void SaveLoader::RemoveAbandonedDrafts() const {
+  try {
+    for (const std::system_error& kept : platform::RemoveAbandonedDrafts(file_)) {
+      std::cerr << "Cannot clear away an unfinished save: " << kept.what() << '\n';
+    }
+  } catch (const std::exception& failure) {
+    std::cerr << "Cannot look for unfinished saves: " << failure.what() << '\n';
   }
 }
 

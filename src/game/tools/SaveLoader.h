@@ -37,11 +37,13 @@ class SaveLoader : public Object {
   static void Clear();
 
   // Neither throws. A file that makes no sense is kept under another name, and a failed save is
-  // reported on standard error and tried again.
+  // reported on standard error and tried again. Loading clears away what killed copies of the game
+  // left unfinished.
   void Load();
   void Save();
 
  private:
+  void RemoveAbandonedDrafts() const;
   void Write();
   void SetUnreadableFileAside();
 

@@ -1,12 +1,15 @@
 #include "platform/storage/Files.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -32,6 +35,30 @@ void WriteThrough(const std::string& file, const Bytes& contents) {
   if (!written) Fail("cannot write " + file);
 }
 
+// A draft is the file's name, the writer's process id and this.
+constexpr std::string_view kDraftEnding = ".new";
+
+// The process that wrote a draft of the file, or nothing when the name is no such draft.
+std::optional<pid_t> WriterOf(const fs::path& draft, const std::string& file) {
+  const std::string name = draft.filename().string();
+  const std::string prefix = fs::path(file).filename().string() + ".";
+  if (!name.starts_with(prefix) || !name.ends_with(kDraftEnding)) return std::nullopt;
+  const std::string_view digits = std::string_view(name).substr(
+      prefix.size(), name.size() - prefix.size() - kDraftEnding.size());
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+  if (error != std::errc() || end != digits.data() + digits.size() || writer <= 0) {
+    return std::nullopt;
+  }
+  return writer;
+}
+
+// This process writes its drafts only inside ReplaceFile, so one that outlives a call is a dead
+// process's that had the same id.
+bool IsWriting(pid_t writer) {
+  return writer != getpid() && (kill(writer, 0) == 0 || errno == EPERM);
+}
+
 }  // namespace
 
 std::optional<Bytes> ReadFile(const std::string& file) {
@@ -50,7 +77,7 @@ std::optional<Bytes> ReadFile(const std::string& file) {
 void ReplaceFile(const std::string& file, const Bytes& contents) {
   MakeFolderFor(file);
   // Named for this process, so that two running copies cannot mix their writes.
-  const std::string draft = file + "." + std::to_string(getpid()) + ".new";
+  const std::string draft = file + "." + std::to_string(getpid()) + std::string(kDraftEnding);
   try {
     WriteThrough(draft, contents);
     fs::rename(draft, file);
@@ -58,6 +85,21 @@ void ReplaceFile(const std::string& file, const Bytes& contents) {
     std::remove(draft.c_str());
     throw;
   }
+}
+
+std::vector<std::system_error> RemoveAbandonedDrafts(const std::string& file) {
+  std::vector<std::system_error> kept;
+  std::error_code unlisted;
+  for (const fs::directory_entry& entry : fs::directory_iterator(
+           fs::path(file).parent_path(), fs::directory_options::none, unlisted)) {
+    const std::optional<pid_t> writer = WriterOf(entry.path(), file);
+    if (!writer || IsWriting(*writer)) continue;
+    std::error_code failure;
+    if (!fs::remove(entry.path(), failure) && failure) {
+      kept.emplace_back(failure, "cannot remove " + entry.path().string());
+    }
+  }
+  return kept;
 }
 
 void RemoveFile(const std::string& file) { fs::remove(file); }

@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/storage/Bytes.h"
 
@@ -13,6 +15,10 @@ std::optional<Bytes> ReadFile(const std::string& file);
 // Whatever happens meanwhile, the file holds either its old contents or the new. Makes the folder
 // if need be.
 void ReplaceFile(const std::string& file, const Bytes& contents);
+// Takes away the drafts that ReplaceFile left beside the file in processes that died before they
+// could finish, and only those: a draft of another process that still runs may yet become the file.
+// Returns why each draft that would not go stayed.
+std::vector<std::system_error> RemoveAbandonedDrafts(const std::string& file);
 // It is no failure when there is no such file.
 void RemoveFile(const std::string& file);
 void MakeFolderFor(const std::string& file);

@@ -86,6 +86,41 @@ TEST_F(SaveLoaderTest, AFailedSaveIsReportedOnceAndTriedAgain) {
   Play("expect saved kept true");
 }
 
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(SaveLoaderTest, AtStartDraftsOfEndedCopiesGoAndThoseOfRunningOnesStay) {
+  const pid_t ended = EndedProcess();
+  const pid_t endedInTheWay = EndedProcess();
+  const pid_t running = getppid();
+  for (const walk::Options& options : {walk::Options::Touch(), walk::Options()}) {
+    Launch(options);
+    Play("given completedLevelsOrvel 1\nuntil title");
+    const std::string store = SaveLoader::StoreFile(game->Device().Facts());
+    const auto draft = [&store](pid_t writer) {
+      return store + "." + std::to_string(writer) + ".new";
+    };
+    Write(draft(ended), "cut short");
+    Write(draft(running), "being written");
+    std::filesystem::create_directories(draft(endedInTheWay) + "/in the way");
+
+    CaptureStderr();
+    Launch(options);
+    Play("until title\nexpect saved completedLevelsOrvel 1\ntap Menu_play\nuntil garden 1");
+    EXPECT_THAT(GetCapturedStderr(),
+                testing::MatchesRegex("Cannot clear away an unfinished save: [^\n]*" +
+                                      std::to_string(endedInTheWay) + "\\.new: [^\n]*\n"));
+    EXPECT_FALSE(std::filesystem::exists(draft(ended)));
+    EXPECT_EQ(Read(draft(running)), "being written");
+    std::filesystem::remove_all(draft(endedInTheWay));
+    std::filesystem::remove(draft(running));
+  }
+}
+
 TEST_F(SaveLoaderTest, ValuesOfTheWrongKindDoNoHarm) {
   Launch();
   for (const char* key :

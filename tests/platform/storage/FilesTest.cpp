@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -29,6 +32,32 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldContentsAndNoLitter) {
   ReplaceFile(file, {});
   EXPECT_EQ(ReadFile(file), Bytes{});
   EXPECT_THROW(ReadFile(folder), std::system_error);
+}
+
+TEST(Files, OnlyTheFilesOwnDraftsCountAsAbandoned) {
+  const TemporaryFolder home;
+  const std::string file = home.Path() + "/save";
+  EXPECT_TRUE(RemoveAbandonedDrafts(file).empty());
+  ReplaceFile(file, {7});
+
+  // Outside ReplaceFile, a draft that bears this process's id was left by an earlier one.
+  const std::string pid = std::to_string(getpid());
+  const std::string draft = file + "." + pid + ".new";
+  const std::vector<std::string> others = {home.Path() + "/other." + pid + ".new",
+                                           file + "." + pid + ".new.old",
+                                           file + ".x" + pid + ".new",
+                                           file + "." + pid + ".old",
+                                           file + pid + ".new",
+                                           file + ".0.new",
+                                           file + "..new",
+                                           file + ".99999999999999999999.new"};
+  for (const std::string& name : others) ReplaceFile(name, {1});
+  ReplaceFile(draft, {2});
+
+  EXPECT_TRUE(RemoveAbandonedDrafts(file).empty());
+  EXPECT_FALSE(std::filesystem::exists(draft));
+  for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+  EXPECT_EQ(ReadFile(file), Bytes{7});
 }
 
 }  // namespace
