@@ -37,7 +37,7 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldContentsAndNoLitter) {
 TEST(Files, OnlyTheFilesOwnDraftsCountAsAbandoned) {
   const TemporaryFolder home;
   const std::string file = home.Path() + "/save";
-  EXPECT_TRUE(RemoveAbandonedDrafts(file).empty());
+  EXPECT_TRUE(RemoveAbandonedDrafts(home.Path() + "/no folder/save").empty());
   ReplaceFile(file, {7});
 
   // Outside ReplaceFile, a draft that bears this process's id was left by an earlier one.
