@@ -42,7 +42,10 @@ constexpr std::string_view kDraftEnding = ".new";
 std::optional<pid_t> WriterOf(const fs::path& draft, const std::string& file) {
   const std::string name = draft.filename().string();
   const std::string prefix = fs::path(file).filename().string() + ".";
-  if (!name.starts_with(prefix) || !name.ends_with(kDraftEnding)) return std::nullopt;
+  if (name.size() <= prefix.size() + kDraftEnding.size() || !name.starts_with(prefix) ||
+      !name.ends_with(kDraftEnding)) {
+    return std::nullopt;
+  }
   const std::string_view digits = std::string_view(name).substr(
       prefix.size(), name.size() - prefix.size() - kDraftEnding.size());
   pid_t writer = 0;

@@ -50,7 +50,8 @@ TEST(Files, OnlyTheFilesOwnDraftsCountAsAbandoned) {
                                            file + pid + ".new",
                                            file + ".0.new",
                                            file + "..new",
-                                           file + ".99999999999999999999.new"};
+                                           file + ".99999999999999999999.new",
+                                           file + ".new"};
   for (const std::string& name : others) ReplaceFile(name, {1});
   ReplaceFile(draft, {2});
 
